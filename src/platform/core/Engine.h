@@ -183,7 +183,7 @@ private:
     friend class Component;
     friend class Transform;
 
-    struct PendingDestroy { ObjectId id; Object* target; bool isObject; double when; };
+    struct PendingDestroy { ObjectId id; Object* target; std::shared_ptr<bool> life; bool isObject; double when; };
     struct PendingInvoke { Ref<Component> owner; std::string method; double when; long long id; };
 
     void addSystem(std::unique_ptr<EngineSystem> s);

@@ -12,6 +12,8 @@ public:
     // Uniform float in [lo, hi], closed.
     static float Float(float lo, float hi);
     static float Value() { return Float(0.0f, 1.0f); }
+    // The mapping Float applies to its 32 random bits: 0 gives lo, 0xFFFFFFFF gives hi (for tests).
+    static float FloatFromBits(uint32_t bits, float lo, float hi);
 };
 
 // 2-D Perlin noise, values in 0..1.

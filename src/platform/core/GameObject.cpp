@@ -1,0 +1,59 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    t->gameObject_ = this;
+    t->awoken_ = true;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::set_layer(int l) {
+    if (l < 0 || l > 31) {
+        Log::Warning("layer " + std::to_string(l) + " out of range for \"" + name_ + "\"");
+        return;
+    }
+    layer_ = l;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject()->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool on) {
+    if (on == active_) return;
+    bool was = activeInHierarchy();
+    active_ = on;
+    bool now = activeInHierarchy();
+    if (was && !now) engine_->deactivateTree(*this);
+    if (!was && now) engine_->activateTree(*this);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
+    if (!c) return nullptr;
+    if (dynamic_cast<Transform*>(c.get())) {
+        Log::Error("\"" + name_ + "\" already has a transform");
+        return transform_;
+    }
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    engine_->registerComponent(raw);
+    if (awoken_ && activeInHierarchy()) {
+        raw->awoken_ = true;
+        raw->Awake();
+        if (raw->alive() && raw->enabled_ && activeInHierarchy() && !raw->enabledCalled_) engine_->enableComponent(*raw);
+    }
+    return raw;
+}
+
+}  // namespace platform

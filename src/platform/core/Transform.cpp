@@ -1,0 +1,247 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+unsigned long long stampCounter = 0;
+
+Vector3 divide(Vector3 a, Vector3 b) {
+    auto safe = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
+    return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+}  // namespace
+
+void Transform::invalidate() {
+    worldDirty_ = true;
+    stamp_ = ++stampCounter;
+    for (Transform* c : children_) c->invalidate();
+}
+
+unsigned long long Transform::changeStamp() const { return stamp_; }
+
+void Transform::updateWorld() const {
+    if (!worldDirty_) return;
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->updateWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+        worldPosition_ = parent_->world_.MultiplyPoint(localPosition_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldPosition_ = localPosition_;
+    }
+    worldDirty_ = false;
+}
+
+void Transform::set_localPosition(Vector3 p) {
+    localPosition_ = p;
+    invalidate();
+}
+
+void Transform::set_localRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    invalidate();
+}
+
+void Transform::set_localScale(Vector3 s) {
+    localScale_ = s;
+    invalidate();
+}
+
+void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
+    localPosition_ = p;
+    localRotation_ = q.normalized();
+    invalidate();
+}
+
+Vector3 Transform::position() const {
+    updateWorld();
+    return worldPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    updateWorld();
+    return worldRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    return s;
+}
+
+void Transform::set_position(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    invalidate();
+}
+
+void Transform::set_rotation(Quaternion q) {
+    q = q.normalized();
+    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    invalidate();
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    set_position(p);
+    set_rotation(q);
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    updateWorld();
+    return world_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const { return localToWorldMatrix().inverse().MultiplyPoint(p); }
+
+Vector3 Transform::InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+
+Vector3 Transform::TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+
+Vector3 Transform::InverseTransformVector(Vector3 v) const { return localToWorldMatrix().inverse().MultiplyVector(v); }
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+    Vector3 dir = worldPoint - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    set_rotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    Quaternion q = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self)
+        set_localRotation(localRotation_ * q);
+    else
+        set_rotation(q * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+    if (relativeTo == Space::Self)
+        set_localRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+    else
+        set_rotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    set_position(point + q * (position() - point));
+    set_rotation(q * rotation());
+}
+
+void Transform::Translate(Vector3 delta, Space relativeTo) {
+    if (relativeTo == Space::Self)
+        set_position(position() + TransformDirection(delta));
+    else
+        set_position(position() + delta);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("cannot parent \"" + gameObject()->name() + "\" under its own descendant");
+        return;
+    }
+    GameObject* go = gameObject();
+    bool wasActive = go->activeInHierarchy();
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    } else if (go->scene_) {
+        std::erase(go->scene_->roots_, go);
+    }
+    parent_ = parent;
+    Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
+    if (!parent) {
+        if (!scene) scene = &go->engine().activeScene();
+        scene->roots_.push_back(go);
+    } else {
+        parent->children_.push_back(this);
+    }
+    Walk([scene](Transform& t) { t.gameObject()->scene_ = scene; });
+
+    if (worldPositionStays) {
+        if (parent) {
+            localPosition_ = parent->InverseTransformPoint(worldPos);
+            localRotation_ = (Quaternion::Inverse(parent->rotation()) * worldRot).normalized();
+            localScale_ = divide(worldScale, parent->lossyScale());
+        } else {
+            localPosition_ = worldPos;
+            localRotation_ = worldRot;
+            localScale_ = worldScale;
+        }
+    }
+    invalidate();
+
+    bool nowActive = go->activeInHierarchy();
+    if (wasActive && !nowActive) go->engine().deactivateTree(*go);
+    if (!wasActive && nowActive) go->engine().activateTree(*go);
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->gameObject()->name() == part) { next = c; break; }
+        at = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(at == this ? nullptr : at);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
+    if (parent_) {
+        auto it = std::find(list.begin(), list.end(), this);
+        return static_cast<int>(it - list.begin());
+    }
+    if (Scene* s = gameObject()->scene_) {
+        auto it = std::find(s->roots_.begin(), s->roots_.end(), gameObject());
+        return static_cast<int>(it - s->roots_.begin());
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    std::erase(list, this);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::DetachChildren() {
+    auto copy = children_;
+    for (Transform* c : copy) c->SetParent(nullptr, true);
+}
+
+}  // namespace platform

@@ -1,0 +1,348 @@
+// Frame order, creation and first-run order, routines, delayed calls, destruction and scene loads.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Core.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+void note(const std::string& s) {
+    if (journal) journal->push_back(s);
+}
+
+class Recorder : public Component {
+public:
+    std::string id = "r";
+    void Awake() override { note(id + ".Awake"); }
+    void OnEnable() override { note(id + ".OnEnable"); }
+    void Start() override { note(id + ".Start"); }
+    void FixedUpdate() override { note(id + ".Fixed"); }
+    void Update() override { note(id + ".Update"); }
+    void LateUpdate() override { note(id + ".Late"); }
+    void OnDisable() override { note(id + ".OnDisable"); }
+    void OnDestroy() override { note(id + ".OnDestroy"); }
+    void Ping() { note(id + ".Ping"); }
+};
+
+class Host : public Component {};
+
+class Singleton : public Component {
+public:
+    static inline Ref<Singleton> instance;
+    int value = 0;
+    void Awake() override {
+        if (instance) {
+            Destroy(gameObject());
+            return;
+        }
+        instance = this;
+        DontDestroyOnLoad(gameObject());
+    }
+};
+
+struct EngineFixture : ::testing::Test {
+    std::vector<std::string> log;
+    Engine engine;
+    void SetUp() override { journal = &log; }
+    void TearDown() override { journal = nullptr; }
+    Recorder* make(const std::string& id, Transform* parent = nullptr) {
+        GameObject* go = engine.CreateGameObject(id, parent);
+        auto r = std::make_unique<Recorder>();
+        r->id = id;
+        return static_cast<Recorder*>(go->AddComponent(std::move(r)));
+    }
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+};
+
+RAGTAP_COMPONENT(Recorder, r) {
+    r.Field("id", &Recorder::id);
+    r.Method("Ping", &Recorder::Ping);
+}
+
+}  // namespace
+
+TEST_F(EngineFixture, FrameRunsPhysicsStepsThenUpdateThenRoutinesThenLateUpdate) {
+    Recorder* r = make("a");
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    r->StartCoroutine([](Recorder* self) -> Routine {
+        note("routine.first");
+        co_await NextFrame{};
+        note("routine.resumed");
+        (void)self;
+    }(r));
+    EXPECT_EQ(take(), (std::vector<std::string>{"routine.first"}));
+    // At 60 Hz with a 0.02 s step, frame 0 has no step and frame 1 has one.
+    engine.RunFrame();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.Start", "a.Update", "a.Late"}));
+    engine.RunFrame();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.Fixed", "a.Update", "routine.resumed", "a.Late"}));
+}
+
+TEST_F(EngineFixture, StepsFollowGameTimeAtTheCurrentStep) {
+    engine.RunFrames(60);
+    EXPECT_EQ(engine.fixedStepCount(), 50);
+    // Slow motion: time scale and step change together, 25 steps per real second.
+    engine.set_timeScale(0.1f);
+    engine.set_fixedDeltaTime(0.004f);
+    long long before = engine.fixedStepCount();
+    engine.RunFrames(60);
+    EXPECT_NEAR(static_cast<double>(engine.fixedStepCount() - before), 25.0, 1.0);
+}
+
+TEST_F(EngineFixture, InactiveObjectIsCreatedAtFirstActivationAndChildrenFollowParents) {
+    GameObject* parent = engine.CreateGameObject("p");
+    parent->SetActive(false);
+    auto* child = engine.CreateGameObject("c", &parent->transform())->AddComponent<Recorder>();
+    child->id = "c";
+    EXPECT_TRUE(take().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.OnDisable"}));
+    parent->SetActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.OnEnable"}));
+}
+
+TEST_F(EngineFixture, DeferredObjectsAwakenTogetherInPreOrderAndStartLaterInCreationOrder) {
+    GameObject* root = engine.CreateGameObject("root", nullptr, true);
+    auto* a = root->AddComponent<Recorder>();
+    a->id = "a";
+    GameObject* kid = engine.CreateGameObject("kid", &root->transform(), true);
+    auto* b = kid->AddComponent<Recorder>();
+    b->id = "b";
+    EXPECT_TRUE(take().empty());
+    engine.Awaken(root);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    engine.RunFrame();
+    auto frame = take();
+    ASSERT_GE(frame.size(), 2u);
+    EXPECT_EQ(frame[0], "a.Start");
+    EXPECT_EQ(frame[1], "b.Start");
+}
+
+TEST_F(EngineFixture, RoutineWaitsInGameAndRealTime) {
+    Recorder* r = make("a");
+    take();
+    engine.set_timeScale(0.0f);
+    bool game = false, real = false;
+    r->StartCoroutine([](bool& done) -> Routine { co_await WaitForSeconds{0.5f}; done = true; }(game));
+    r->StartCoroutine([](bool& done) -> Routine { co_await WaitForSecondsRealtime{0.5f}; done = true; }(real));
+    engine.RunFrames(29);
+    EXPECT_FALSE(real);
+    engine.RunFrames(2);
+    EXPECT_TRUE(real);
+    EXPECT_FALSE(game);  // time scale 0 stops game time
+    engine.set_timeScale(1.0f);
+    engine.RunFrames(31);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(EngineFixture, ZeroSecondWaitResumesInALaterFrame) {
+    Recorder* r = make("a");
+    int resumedAt = -1;
+    r->StartCoroutine([](Engine& e, int& at) -> Routine { co_await WaitForSeconds{0}; at = static_cast<int>(e.frameCount()); }(engine, resumedAt));
+    EXPECT_EQ(resumedAt, -1);
+    engine.RunFrames(2);
+    EXPECT_EQ(resumedAt, 1);
+}
+
+TEST_F(EngineFixture, StopByNameAndByHandleAndOwnerDeactivation) {
+    Recorder* r = make("a");
+    int ticks = 0;
+    auto ticker = [](int& n) -> Routine {
+        for (;;) {
+            ++n;
+            co_await NextFrame{};
+        }
+    };
+    r->StartCoroutine("angryDelay", ticker(ticks));
+    // Started before frame 0, so it first resumes in frame 1.
+    engine.RunFrames(3);
+    EXPECT_EQ(ticks, 3);
+    r->StopCoroutine("angryDelay");
+    r->StopCoroutine("noSuchRoutine");  // harmless
+    engine.RunFrames(2);
+    EXPECT_EQ(ticks, 3);
+
+    int other = 0;
+    RoutineHandle h = r->StartCoroutine(ticker(other));
+    r->StopCoroutine(h);
+    r->StopCoroutine(h);  // stopping twice is a no-op
+    engine.RunFrame();
+    EXPECT_EQ(other, 1);
+
+    int third = 0;
+    r->StartCoroutine(ticker(third));
+    r->gameObject()->SetActive(false);
+    r->gameObject()->SetActive(true);
+    engine.RunFrames(3);
+    EXPECT_EQ(third, 1);  // deactivation ends routines for good
+}
+
+TEST_F(EngineFixture, NestedRoutineSurvivesItsCallersStopAndCallerResumesWhenItEnds) {
+    auto* r = engine.CreateGameObject("host")->AddComponent<Host>();
+    auto inner = [](int frames) -> Routine {
+        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+        note("inner.done");
+    };
+    auto outer = [&](Host* self) -> Routine {
+        co_await self->StartCoroutine(inner(2));
+        note("outer.after");
+    };
+    r->StartCoroutine(outer(r));
+    engine.RunFrames(4);
+    EXPECT_EQ(take(), (std::vector<std::string>{"inner.done", "outer.after"}));
+
+    RoutineHandle o = r->StartCoroutine(outer(r));
+    r->StopCoroutine(o);
+    engine.RunFrames(4);
+    EXPECT_EQ(take(), (std::vector<std::string>{"inner.done"}));
+}
+
+TEST_F(EngineFixture, RoutineDiesWithItsOwnerWithoutTouchingIt) {
+    Recorder* r = make("a");
+    r->StartCoroutine([](Recorder* self) -> Routine {
+        co_await WaitForSeconds{0.1f};
+        self->Ping();  // must never run: the owner is gone
+    }(r));
+    Destroy(r->gameObject());
+    engine.RunFrames(20);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.Ping"), 0);
+}
+
+TEST_F(EngineFixture, DelayedCallsByNameOnGameTime) {
+    Recorder* r = make("a");
+    take();
+    r->Invoke("Ping", 0.5f);
+    r->Invoke("Ping", 0.5f);  // several pending, unmerged
+    EXPECT_TRUE(r->IsInvoking("Ping"));
+    engine.RunFrames(29);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.Ping"), 0);
+    engine.RunFrames(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.Ping"), 2);
+    LogCapture capture;
+    r->Invoke("Nope", 0);
+    engine.RunFrame();
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Nope"));
+}
+
+TEST_F(EngineFixture, DestructionIsDeferredAndWeakReferencesReadMissingAfterwards) {
+    Recorder* r = make("a");
+    Recorder* kid = make("kid", &r->transform());
+    Ref<GameObject> ref(r->gameObject());
+    Ref<Recorder> kidRef(kid);
+    take();
+    struct SelfDestroy : Component {
+        bool ranOn = false;
+        void Start() override {
+            Destroy(gameObject());
+            ranOn = true;  // the current call runs on
+        }
+    };
+    auto* sd = engine.CreateGameObject("sd")->AddComponent<SelfDestroy>();
+    Ref<SelfDestroy> sdRef(sd);
+    Destroy(r->gameObject());
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    engine.RunFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(kidRef);
+    EXPECT_FALSE(sdRef);
+    EXPECT_EQ(engine.Find("a"), nullptr);
+    auto l = take();
+    EXPECT_NE(std::find(l.begin(), l.end(), "kid.OnDestroy"), l.end());
+
+    Recorder* later = make("later");
+    Ref<Recorder> laterRef(later);
+    Destroy(later->gameObject(), 2.0f);
+    engine.RunFrames(110);
+    EXPECT_TRUE(laterRef);
+    engine.RunFrames(15);
+    EXPECT_FALSE(laterRef);
+}
+
+TEST_F(EngineFixture, LookupsByNameTagAndTypeInStableOrder) {
+    auto build = [](Engine& e, const std::string&) {
+        for (std::string n : {"e1", "x", "e2", "e3"}) {
+            GameObject* g = e.CreateGameObject(n);
+            if (n != "x") g->set_tag("Enemy");
+            g->AddComponent<Recorder>()->id = n;
+        }
+        e.Find("e2")->SetActive(false);
+    };
+    engine.SetSceneBuilder(build);
+    std::vector<std::vector<std::string>> orders;
+    for (int load = 0; load < 2; ++load) {
+        engine.LoadSceneNow("Stage");
+        std::vector<std::string> names;
+        for (GameObject* g : engine.FindGameObjectsWithTag("Enemy")) names.push_back(g->name());
+        orders.push_back(names);
+    }
+    EXPECT_EQ(orders[0], (std::vector<std::string>{"e1", "e3"}));
+    EXPECT_EQ(orders[0], orders[1]);
+    EXPECT_EQ(engine.FindWithTag("Enemy")->name(), "e1");
+    EXPECT_EQ(engine.FindObjectsOfType<Recorder>().size(), 3u);
+    EXPECT_EQ(engine.Find("e2"), nullptr);  // inactive objects are not found
+}
+
+TEST_F(EngineFixture, SingletonSurvivesLoadsAndLaterCopiesRemoveThemselves) {
+    Singleton::instance = nullptr;
+    engine.SetSceneBuilder([](Engine& e, const std::string&) {
+        e.CreateGameObject("TimeManager")->AddComponent<Singleton>();
+    });
+    engine.LoadSceneNow("HandPhysics");
+    Singleton::instance->value = 7;
+    for (int i = 0; i < 3; ++i) {
+        engine.LoadScene("HandPhysics");
+        engine.RunFrames(2);
+    }
+    ASSERT_TRUE(Singleton::instance);
+    EXPECT_EQ(Singleton::instance->value, 7);
+    int copies = 0;
+    engine.forEachObject(true, [&](GameObject& g) { copies += g.name() == "TimeManager"; return true; });
+    EXPECT_EQ(copies, 1);
+    Singleton::instance = nullptr;
+}
+
+TEST_F(EngineFixture, AsyncLoadKeepsOldSceneRunningAndMergesRepeatedRequests) {
+    int builds = 0;
+    engine.SetSceneBuilder([&builds](Engine& e, const std::string& n) {
+        ++builds;
+        e.CreateGameObject(n + std::to_string(builds));
+    });
+    engine.LoadSceneNow("HandPhysics");
+    auto first = engine.LoadSceneAsync("HandPhysics");
+    auto second = engine.LoadSceneAsync("HandPhysics");
+    EXPECT_EQ(first, second);
+    engine.RunFrame();
+    EXPECT_FALSE(first->isDone());
+    EXPECT_NE(engine.Find("HandPhysics1"), nullptr);  // the old scene still runs
+    engine.RunFrame();
+    EXPECT_TRUE(first->isDone());
+    EXPECT_EQ(builds, 2);
+    EXPECT_NE(engine.Find("HandPhysics2"), nullptr);
+    EXPECT_EQ(engine.Find("HandPhysics1"), nullptr);
+}
+
+TEST_F(EngineFixture, TransformKeepsWorldPoseOnReparentAndConvertsPoints) {
+    GameObject* a = engine.CreateGameObject("a");
+    a->transform().set_position({1, 2, 3});
+    a->transform().set_rotation(Quaternion::Euler(0, 90, 0));
+    a->transform().set_localScale({2, 2, 2});
+    GameObject* b = engine.CreateGameObject("b");
+    b->transform().set_position({1, 2, 5});
+    b->transform().SetParent(&a->transform(), true);
+    EXPECT_EQ(b->transform().position(), Vector3(1, 2, 5));
+    // Two units ahead of an object turned +90 about up lies towards -x in its local frame.
+    EXPECT_EQ(b->transform().localPosition(), Vector3(-1, 0, 0));
+    a->transform().set_position({0, 0, 0});
+    EXPECT_EQ(b->transform().position(), Vector3(0, 0, 2));
+    EXPECT_EQ(a->transform().InverseTransformPoint(b->transform().position()), Vector3(-1, 0, 0));
+    b->transform().set_rotation(Quaternion(0, 0, 0, 0));  // a zero quaternion must not poison the pose
+    EXPECT_FALSE(std::isnan(b->transform().rotation().w));
+}
