@@ -141,29 +141,29 @@ std::string ShortestText(double v, bool asFloat) {
     return Compose(ShortestDecimal(v, asFloat), false);
 }
 
-// Parses a standard spec "L" or "Ldd"; precision is -1 when absent.
-bool ParseStandard(const std::string& spec, char& letter, int& precision) {
-    if (spec.empty() || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
-    letter = spec[0];
+// Parses a standard fmt "L" or "Ldd"; precision is -1 when absent.
+bool ParseStandard(const std::string& fmt, char& letter, int& precision) {
+    if (fmt.empty() || !std::isalpha(static_cast<unsigned char>(fmt[0]))) return false;
+    letter = fmt[0];
     precision = -1;
-    if (spec.size() == 1) return true;
+    if (fmt.size() == 1) return true;
     long p = 0;
-    for (size_t i = 1; i < spec.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(spec[i]))) return false;
-        p = std::min<long>(p * 10 + (spec[i] - '0'), kMaxPrecision);
+    for (size_t i = 1; i < fmt.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(fmt[i]))) return false;
+        p = std::min<long>(p * 10 + (fmt[i] - '0'), kMaxPrecision);
     }
     precision = static_cast<int>(p);
     return true;
 }
 
 // Custom numeric patterns made of '0', '#', ',' and one '.', e.g. "0.00", "#,##0", "0.#".
-bool RenderCustom(const std::string& spec, Decimal d, std::string& out) {
-    if (spec.find_first_not_of("0#,.") != std::string::npos) return false;
-    if (spec.find_first_of("0#") == std::string::npos) return false;
-    const size_t dot = spec.find('.');
-    if (dot != std::string::npos && spec.find('.', dot + 1) != std::string::npos) return false;
-    std::string intPart = spec.substr(0, dot);
-    std::string fracPart = dot == std::string::npos ? "" : spec.substr(dot + 1);
+bool RenderCustom(const std::string& fmt, Decimal d, std::string& out) {
+    if (fmt.find_first_not_of("0#,.") != std::string::npos) return false;
+    if (fmt.find_first_of("0#") == std::string::npos) return false;
+    const size_t dot = fmt.find('.');
+    if (dot != std::string::npos && fmt.find('.', dot + 1) != std::string::npos) return false;
+    std::string intPart = fmt.substr(0, dot);
+    std::string fracPart = dot == std::string::npos ? "" : fmt.substr(dot + 1);
     fracPart.erase(std::remove(fracPart.begin(), fracPart.end(), ','), fracPart.end());
     int scale = 0;  // trailing commas divide by 1000 each
     while (!intPart.empty() && intPart.back() == ',') {
@@ -210,20 +210,20 @@ std::string FormatFixed(double v, int decimals) {
 std::string ToText(float v) { return ShortestText(v, true); }
 std::string ToText(double v) { return ShortestText(v, false); }
 
-std::string FormatArg::Render(const std::string& spec) const {
+std::string FormatArg::Render(const std::string& fmt) const {
     if (kind_ == Kind::Text) return s_;
     const bool isInt = kind_ == Kind::Int;
     const bool asFloat = kind_ == Kind::Float;
     auto plain = [&]() { return isInt ? std::to_string(i_) : ShortestText(d_, asFloat); };
-    if (spec.empty()) return plain();
+    if (fmt.empty()) return plain();
     if (!isInt && !std::isfinite(d_)) return NonFinite(d_);
     auto decimal = [&]() { return isInt ? IntDecimal(i_) : ShortestDecimal(d_, asFloat); };
 
     char letter = 0;
     int precision = -1;
-    if (!ParseStandard(spec, letter, precision)) {
+    if (!ParseStandard(fmt, letter, precision)) {
         std::string out;
-        if (RenderCustom(spec, decimal(), out)) return out;
+        if (RenderCustom(fmt, decimal(), out)) return out;
         return plain();
     }
     switch (letter) {
@@ -304,7 +304,7 @@ std::string FormatList(const std::string& pattern, const std::vector<FormatArg>&
             i += 2;
             continue;
         }
-        // Try a format item {index[,alignment][:spec]}.
+        // Try a format item {index[,alignment][:fmt]}.
         size_t j = i + 1;
         size_t index = 0, digits = 0;
         while (j < n && std::isdigit(static_cast<unsigned char>(pattern[j])) && digits < 9) {
@@ -314,7 +314,7 @@ std::string FormatList(const std::string& pattern, const std::vector<FormatArg>&
         }
         bool ok = digits > 0;
         long align = 0;
-        std::string spec;
+        std::string fmt;
         if (ok) {
             while (j < n && pattern[j] == ' ') ++j;
             if (j < n && pattern[j] == ',') {
@@ -341,7 +341,7 @@ std::string FormatList(const std::string& pattern, const std::vector<FormatArg>&
             if (close == std::string::npos) {
                 ok = false;
             } else {
-                spec = pattern.substr(j + 1, close - j - 1);
+                fmt = pattern.substr(j + 1, close - j - 1);
                 j = close;
             }
         }
@@ -353,7 +353,7 @@ std::string FormatList(const std::string& pattern, const std::vector<FormatArg>&
         if (index >= args.size()) {
             out.append(pattern, i, j - i + 1);  // missing argument: placeholder unchanged
         } else {
-            std::string text = args[index].Render(spec);
+            std::string text = args[index].Render(fmt);
             const size_t width = static_cast<size_t>(std::labs(align));
             const size_t len = Utf8Length(text);
             if (len < width) {

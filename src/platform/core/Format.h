@@ -28,9 +28,9 @@ public:
     FormatArg(Vector3 v) : kind_(Kind::Text), s_(v.ToString()) {}
     FormatArg(Quaternion v) : kind_(Kind::Text), s_(v.ToString()) {}
     FormatArg(Color v) : kind_(Kind::Text), s_(v.ToString()) {}
-    // spec is the text after ':' ("F2", "D3", "N0", "X", "P1", "E3", "0.00", ...); an unknown or
-    // inapplicable spec renders the plain form. Text arguments ignore the spec.
-    std::string Render(const std::string& spec) const;
+    // fmt is the text after ':' ("F2", "D3", "N0", "X", "P1", "E3", "0.00", ...); an unknown or
+    // inapplicable fmt renders the plain form. Text arguments ignore the fmt.
+    std::string Render(const std::string& fmt) const;
 
 private:
     enum class Kind { Int, Float, Double, Text } kind_;
@@ -39,7 +39,7 @@ private:
     std::string s_;
 };
 
-// {N[,alignment][:spec]}; "{{" and "}}" are literal braces. A placeholder whose index has no
+// {N[,alignment][:fmt]}; "{{" and "}}" are literal braces. A placeholder whose index has no
 // argument, or that is malformed, is copied to the output unchanged.
 std::string FormatList(const std::string& pattern, const std::vector<FormatArg>& args);
 

@@ -86,6 +86,17 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
         {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)});
 }
 
+// "(a, b, c)"-style text of `n` values with `decimals` digits each.
+std::string JoinFixed(const char* prefix, const float* v, int n, int decimals) {
+    std::string out(prefix);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) out.append(", ");
+        out.append(FormatFixed(v[i], decimals));
+    }
+    out.push_back(')');
+    return out;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Mathf
@@ -190,7 +201,8 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
 bool Vector2::operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 9.99999944e-11f; }
 
 std::string Vector2::ToString() const {
-    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ")";
+    const float v[] = {x, y};
+    return JoinFixed("(", v, 2, 2);
 }
 
 // ---------------------------------------------------------------- Vector3
@@ -286,7 +298,8 @@ Vector3 Vector3::Max(Vector3 a, Vector3 b) {
 bool Vector3::operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 9.99999944e-11f; }
 
 std::string Vector3::ToString() const {
-    return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ", " + FormatFixed(z, 2) + ")";
+    const float v[] = {x, y, z};
+    return JoinFixed("(", v, 3, 2);
 }
 
 // ---------------------------------------------------------------- Quaternion
@@ -307,15 +320,15 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
 
 Vector3 Quaternion::eulerAngles() const {
     const Quaternion q = Normalize(*this);
-    const double x = q.x, y = q.y, z = q.z, w = q.w;
+    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
     // Rotation matrix of q = Ry * Rx * Rz; relevant entries.
-    const double m02 = 2 * (x * z + w * y);
-    const double m22 = 1 - 2 * (x * x + y * y);
-    const double m12 = 2 * (y * z - w * x);  // = -sin(pitch)
-    const double m10 = 2 * (x * y + w * z);
-    const double m11 = 1 - 2 * (x * x + z * z);
-    const double m00 = 1 - 2 * (y * y + z * z);
-    const double m20 = 2 * (x * z - w * y);
+    const double m02 = 2 * (qx * qz + qw * qy);
+    const double m22 = 1 - 2 * (qx * qx + qy * qy);
+    const double m12 = 2 * (qy * qz - qw * qx);  // = -sin(pitch)
+    const double m10 = 2 * (qx * qy + qw * qz);
+    const double m11 = 1 - 2 * (qx * qx + qz * qz);
+    const double m00 = 1 - 2 * (qy * qy + qz * qz);
+    const double m20 = 2 * (qx * qz - qw * qy);
     const double cosPitch = std::sqrt(m10 * m10 + m11 * m11);
     const double pitch = std::atan2(-m12, cosPitch);
     double yaw, roll;
@@ -464,8 +477,8 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 bool Quaternion::operator==(Quaternion o) const { return Dot(*this, o) > 0.999999f; }
 
 std::string Quaternion::ToString() const {
-    return "(" + FormatFixed(x, 5) + ", " + FormatFixed(y, 5) + ", " + FormatFixed(z, 5) + ", " +
-           FormatFixed(w, 5) + ")";
+    const float v[] = {x, y, z, w};
+    return JoinFixed("(", v, 4, 5);
 }
 
 // ---------------------------------------------------------------- Color
@@ -476,8 +489,8 @@ Color Color::Lerp(Color a, Color b, float t) {
 }
 
 std::string Color::ToString() const {
-    return "RGBA(" + FormatFixed(r, 3) + ", " + FormatFixed(g, 3) + ", " + FormatFixed(b, 3) + ", " +
-           FormatFixed(a, 3) + ")";
+    const float v[] = {r, g, b, a};
+    return JoinFixed("RGBA(", v, 4, 3);
 }
 
 // ---------------------------------------------------------------- Matrix4x4
