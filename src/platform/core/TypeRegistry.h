@@ -39,31 +39,33 @@ struct TypeInfo {
 template <class T> class Reflector {
 public:
     explicit Reflector(TypeInfo& info) : info_(info) {}
-    template <class F> Reflector& Field(const char* name, F T::*member) {
+    // The member may be declared in a base class of T.
+    template <class F, class C> Reflector& Field(const char* name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "field of another class");
         info_.fields.push_back({name, [member](void* o, FieldReader& r) { ReadField(r, static_cast<T*>(o)->*member); }});
         return *this;
     }
-    Reflector& Method(const char* name, void (T::*m)()) {
+    template <class C = T> Reflector& Method(const char* name, void (C::*m)()) {
         add(name, MethodInfo::Arg::None, [m](Component& c, const MethodArg&) { (static_cast<T&>(c).*m)(); });
         return *this;
     }
-    Reflector& Method(const char* name, void (T::*m)(int)) {
+    template <class C = T> Reflector& Method(const char* name, void (C::*m)(int)) {
         add(name, MethodInfo::Arg::Int, [m](Component& c, const MethodArg& a) { (static_cast<T&>(c).*m)(asInt(a)); });
         return *this;
     }
-    Reflector& Method(const char* name, void (T::*m)(float)) {
+    template <class C = T> Reflector& Method(const char* name, void (C::*m)(float)) {
         add(name, MethodInfo::Arg::Float, [m](Component& c, const MethodArg& a) { (static_cast<T&>(c).*m)(asFloat(a)); });
         return *this;
     }
-    Reflector& Method(const char* name, void (T::*m)(const std::string&)) {
+    template <class C = T> Reflector& Method(const char* name, void (C::*m)(const std::string&)) {
         add(name, MethodInfo::Arg::Text, [m](Component& c, const MethodArg& a) { (static_cast<T&>(c).*m)(asText(a)); });
         return *this;
     }
-    Reflector& Method(const char* name, void (T::*m)(std::string)) {
+    template <class C = T> Reflector& Method(const char* name, void (C::*m)(std::string)) {
         add(name, MethodInfo::Arg::Text, [m](Component& c, const MethodArg& a) { (static_cast<T&>(c).*m)(asText(a)); });
         return *this;
     }
-    Reflector& Method(const char* name, void (T::*m)(GameObject*)) {
+    template <class C = T> Reflector& Method(const char* name, void (C::*m)(GameObject*)) {
         add(name, MethodInfo::Arg::Object, [m](Component& c, const MethodArg& a) { (static_cast<T&>(c).*m)(asObject(a)); });
         return *this;
     }
