@@ -1,0 +1,21 @@
+#include "platform/render/Light.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+RAGTAP_COMPONENT(Light, r) {
+    r.Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle);
+}
+
+Light::~Light() = default;
+
+void Light::Awake() { Renderer::Ensure(gameObject()->engine()); }
+
+}  // namespace platform

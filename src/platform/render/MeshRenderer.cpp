@@ -1,0 +1,20 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/MeshFilter.h"
+
+namespace platform {
+
+RAGTAP_COMPONENT(MeshRenderer, r) {
+    r.Field("materials", &MeshRenderer::sharedMaterials).Field("sharedMaterials", &MeshRenderer::sharedMaterials);
+}
+
+MeshRenderer::~MeshRenderer() = default;
+
+std::shared_ptr<Mesh> MeshRenderer::drawMesh() {
+    MeshFilter* f = GetComponent<MeshFilter>();
+    return f ? f->currentMesh() : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// What MeshRenderer and SkinnedMeshRenderer share: materials (shared, or per-renderer instances
+// made on first access through material()/materials()) and visibility.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Mesh.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+class RendererComponent : public Component {
+public:
+    ~RendererComponent() override;
+    void Awake() override;
+
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+
+    std::shared_ptr<Material> sharedMaterial() const;
+    void set_sharedMaterial(std::shared_ptr<Material> m);
+    // This renderer's own copy of its first material, made on first call.
+    std::shared_ptr<Material> material();
+    void set_material(std::shared_ptr<Material> m);
+    // Own copies of every material.
+    std::vector<std::shared_ptr<Material>> materials();
+    void set_materials(std::vector<std::shared_ptr<Material>> ms);
+    void set_sharedMaterials(std::vector<std::shared_ptr<Material>> ms);
+
+    // The mesh to draw this frame (deformed for skinned renderers); may be null.
+    virtual std::shared_ptr<Mesh> drawMesh() = 0;
+
+private:
+    std::shared_ptr<Material> instanced(size_t i);
+    void pruneInstances();
+    std::vector<std::shared_ptr<Material>> instances_;  // this renderer's own copies
+};
+
+}  // namespace platform

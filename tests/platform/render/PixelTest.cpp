@@ -1,0 +1,182 @@
+// What the GL renderer draws, read back from pixels. Needs a display (the test script runs under
+// xvfb-run); without one these tests are skipped.
+#include <memory>
+
+#include "RenderFixture.h"
+#include "platform/render/GlContext.h"
+
+using namespace platform;
+
+namespace {
+
+class RenderPixels : public ::testing::Test {
+protected:
+    static constexpr int W = 64, H = 96;
+
+    void SetUp() override {
+        std::string error;
+        render::GlContextOptions o;
+        o.width = W;
+        o.height = H;
+        o.hidden = true;
+        o.vsync = false;
+        gl = render::GlContext::Open(o, &error);
+        if (!gl) GTEST_SKIP() << "no display for GL: " << error;
+        engine = std::make_unique<Engine>(rendertest::SmallScreen(W, H));
+        renderer = &render::Install(*engine);
+        GameObject* c = engine->CreateGameObject("Main Camera");
+        c->set_tag("MainCamera");
+        c->transform().set_position({0, 0, -3});
+        camera = c->AddComponent<Camera>();
+        camera->clearFlags = static_cast<int>(CameraClearFlags::SolidColor);
+        camera->backgroundColor = Color::Blue();
+        GameObject* sun = engine->CreateGameObject("Directional Light");
+        sun->transform().set_rotation(Quaternion::Euler(0, 0, 0));  // shines along +z, onto faces looking at the camera
+        sun->AddComponent<Light>();
+        RenderSettings::Reset();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        engine.reset();
+        RenderSettings::Reset();
+        gl.reset();
+    }
+
+    GameObject* Cube(Vector3 at, Color colour, float size = 1) {
+        GameObject* g = engine->CreateGameObject("Cube");
+        g->transform().set_position(at);
+        g->transform().set_localScale({size, size, size});
+        render::AddPrimitiveVisual(*g, "Cube");
+        g->GetComponent<MeshRenderer>()->sharedMaterial()->color = colour;
+        return g;
+    }
+    // The screen as it was last drawn.
+    Color ScreenPixel(int x, int y) {
+        Texture2D t(1, 1, TextureFormat::RGB24);
+        t.ReadPixels(Rect(static_cast<float>(x), static_cast<float>(y), 1, 1), 0, 0);
+        return t.GetPixel(0, 0);
+    }
+
+    std::unique_ptr<render::GlContext> gl;
+    std::unique_ptr<Engine> engine;
+    Renderer* renderer = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderPixels, RedCubeColoursTheCentre) {
+    Cube({0, 0, 0}, Color::Red());
+    engine->RunFrame();
+    ASSERT_EQ(renderer->lastError(), "");
+    Color centre = ScreenPixel(W / 2, H / 2);
+    EXPECT_GT(centre.r, 0.8f);
+    EXPECT_LT(centre.g, 0.1f);
+    EXPECT_LT(centre.b, 0.1f);
+    EXPECT_EQ(ScreenPixel(1, 1), Color::Blue());  // the clear colour around it
+}
+
+TEST_F(RenderPixels, FogChangesADistantPixel) {
+    Cube({0, 0, 40}, Color::White(), 20);
+    engine->RunFrame();
+    Color clearAir = ScreenPixel(W / 2, H / 2);
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color::Green();
+    RenderSettings::fogDensity = 0.03f;
+    engine->RunFrame();
+    Color foggy = ScreenPixel(W / 2, H / 2);
+    EXPECT_GT(clearAir.r, 0.8f);
+    EXPECT_LT(foggy.r, clearAir.r - 0.3f);
+    EXPECT_GT(foggy.g, foggy.r);
+}
+
+TEST_F(RenderPixels, RenderTextureReadBackEqualsTheScreen) {
+    Cube({0.3f, -0.2f, 0}, Color(1, 0.5f, 0.2f));
+    Cube({-1, 1, 2}, Color::Green());
+    engine->RunFrame();
+    Texture2D screen(W, H, TextureFormat::RGB24);
+    screen.ReadPixels(Rect(0, 0, W, H), 0, 0);
+
+    auto rt = std::make_shared<RenderTexture>(W, H, 16);
+    camera->targetTexture = rt;
+    camera->Render();
+    camera->targetTexture = nullptr;
+    RenderTexture::set_active(rt.get());
+    Texture2D photo(W, H, TextureFormat::RGB24);
+    photo.ReadPixels(Rect(0, 0, W, H), 0, 0);
+    RenderTexture::set_active(nullptr);
+
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) differing += screen.GetPixel(x, y) != photo.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(photo.GetPixel(W / 2, H / 2), Color::Blue());
+}
+
+TEST_F(RenderPixels, SpriteDrawsItsPixels) {
+    // A 4 x 2 texture: the sprite is its right half, red below and green above.
+    auto tex = std::make_shared<Texture2D>(4, 2);
+    tex->filterMode = FilterMode::Point;
+    for (int x = 0; x < 4; ++x) {
+        tex->SetPixel(x, 0, x < 2 ? Color::White() : Color::Red());
+        tex->SetPixel(x, 1, x < 2 ? Color::White() : Color::Green());
+    }
+    tex->Apply();
+    auto sprite = Sprite::Create(tex, Rect(2, 0, 2, 2));
+    renderer->SetOverlay([&](int, int) { renderer->DrawSprite(*sprite, Rect(10, 10, 40, 40)); });
+    engine->RunFrame();
+    EXPECT_EQ(ScreenPixel(20, 20), Color::Red());
+    EXPECT_EQ(ScreenPixel(40, 20), Color::Red());
+    EXPECT_EQ(ScreenPixel(20, 45), Color::Green());
+    EXPECT_EQ(ScreenPixel(5, 5), Color::Blue());  // outside the sprite
+}
+
+TEST_F(RenderPixels, MainTextureAndItsOffsetPickTheTexels) {
+    // Left half red, right half green, on a quad filling the view.
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, Color::Red());
+    tex->SetPixel(1, 0, Color::Green());
+    tex->Apply();
+    GameObject* quad = engine->CreateGameObject("Quad");
+    quad->transform().set_localScale({4, 4, 1});
+    render::AddPrimitiveVisual(*quad, "Quad");
+    std::shared_ptr<Material> m = quad->GetComponent<MeshRenderer>()->material();
+    m->shader = "Unlit";
+    m->mainTexture = tex;
+    engine->RunFrame();
+    EXPECT_EQ(ScreenPixel(W / 4, H / 2), Color::Red());
+    EXPECT_EQ(ScreenPixel(3 * W / 4, H / 2), Color::Green());
+    m->mainTextureOffset = {0.5f, 0};
+    engine->RunFrame();
+    EXPECT_EQ(ScreenPixel(W / 4, H / 2), Color::Green());
+}
+
+TEST_F(RenderPixels, SkyMaterialFillsTheBackground) {
+    camera->clearFlags = static_cast<int>(CameraClearFlags::Skybox);
+    auto sky = std::make_shared<Material>();
+    sky->SetColor("_SkyColor", Color::Red());
+    sky->SetColor("_HorizonColor", Color::Red());
+    RenderSettings::skybox = sky;
+    engine->RunFrame();
+    EXPECT_EQ(ScreenPixel(W / 2, H - 2), Color::Red());
+}
+
+TEST_F(RenderPixels, OutlineFramesTheCubeWhileEnabled) {
+    GameObject* cube = Cube({0, 0, 0}, Color::Red());
+    auto* outline = cube->AddComponent<Outline>();
+    outline->color = Color::Green();
+    outline->width = 15;  // 6 pixels on this 96-pixel-high screen
+    // Just right of the cube's front face edge.
+    int x = static_cast<int>(camera->WorldToScreenPoint({0.5f, 0, -0.5f}).x) + 2;
+    engine->RunFrame();
+    EXPECT_EQ(ScreenPixel(x, H / 2), Color::Green());
+    outline->set_enabled(false);
+    engine->RunFrame();
+    EXPECT_EQ(ScreenPixel(x, H / 2), Color::Blue());
+    outline->set_enabled(true);
+    outline->set_outlineMode(OutlineMode::All);
+    engine->RunFrame();
+    EXPECT_EQ(ScreenPixel(x, H / 2), Color::Green());
+    EXPECT_GT(ScreenPixel(W / 2, H / 2).r, 0.8f);  // the see-through outline leaves the cube itself
+}
+
+}  // namespace
