@@ -53,6 +53,19 @@ Engine& Engine::current() {
 
 bool Engine::hasCurrent() { return currentEngine != nullptr; }
 
+void Engine::eachSystem(const std::function<void(EngineSystem&)>& f) {
+    // A snapshot: a system may add another while the phase runs.
+    std::vector<EngineSystem*> snapshot;
+    snapshot.reserve(systems_.size());
+    for (auto& s : systems_) snapshot.push_back(s.get());
+    for (EngineSystem* s : snapshot) f(*s);
+}
+
+void Engine::SetScreenSize(int width, int height) {
+    if (width > 0) config_.screenWidth = width;
+    if (height > 0) config_.screenHeight = height;
+}
+
 void Engine::addSystem(std::unique_ptr<EngineSystem> s) {
     systems_.push_back(std::move(s));
     std::stable_sort(systems_.begin(), systems_.end(),
@@ -84,7 +97,7 @@ void Engine::RunFrame(float realDelta) {
     deltaTime_ = std::min(realDelta, maximumDeltaTime_) * timeScale_;
     time_ += deltaTime_;
 
-    for (auto& s : systems_) s->OnFrameBegin();
+    eachSystem([&](EngineSystem& s) { s.OnFrameBegin(); });
     runPendingStarts();
 
     int steps = 0;
@@ -100,15 +113,15 @@ void Engine::RunFrame(float realDelta) {
 
     runPendingStarts();
     eachComponent([](Component& c) { c.Update(); });
-    for (auto& s : systems_) s->OnUpdate();
+    eachSystem([&](EngineSystem& s) { s.OnUpdate(); });
     resumeRoutines(Routine::WaitKind::NextFrame);
     runInvokes();
     runPendingStarts();
     eachComponent([](Component& c) { c.LateUpdate(); });
-    for (auto& s : systems_) s->OnLateUpdate();
-    for (auto& s : systems_) s->OnRender();
+    eachSystem([&](EngineSystem& s) { s.OnLateUpdate(); });
+    eachSystem([&](EngineSystem& s) { s.OnRender(); });
     resumeRoutines(Routine::WaitKind::EndOfFrame);
-    for (auto& s : systems_) s->OnFrameEnd();
+    eachSystem([&](EngineSystem& s) { s.OnFrameEnd(); });
 
     processDestroys(false);
     if (componentsDirty_) {
@@ -136,9 +149,9 @@ void Engine::fixedStep() {
     inFixedStep_ = true;
     ++fixedSteps_;
     runPendingStarts();
-    for (auto& s : systems_) s->OnBeforeFixedStep(fixedDeltaTime_);
+    eachSystem([&](EngineSystem& s) { s.OnBeforeFixedStep(fixedDeltaTime_); });
     eachComponent([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : systems_) s->OnFixedStep(fixedDeltaTime_);
+    eachSystem([&](EngineSystem& s) { s.OnFixedStep(fixedDeltaTime_); });
     resumeRoutines(Routine::WaitKind::FixedStep);
     inFixedStep_ = false;
 }
@@ -150,7 +163,7 @@ void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
     eachComponent([](Component& c) { c.OnApplicationQuit(); });
-    for (auto& s : systems_) s->OnQuit();
+    eachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -355,7 +368,7 @@ void Engine::destroyNow(GameObject& root) {
             if (!ref) break;
         }
         if (ref)
-            for (auto& s : systems_) s->OnObjectDestroyed(*g);
+            eachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(*g); });
     }
     if (!rootRef) return;
     // Detach from the tree, then free children before parents.
@@ -391,7 +404,7 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.enabledCalled_) disableComponent(c);
     if (ref && c.awoken_) c.OnDestroy();
     if (!ref) return;
-    for (auto& s : systems_) s->OnComponentDestroyed(c);
+    eachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(c); });
     c.markDead();
     auto pos = std::find(components_.begin(), components_.end(), &c);
     if (pos != components_.end()) {
@@ -493,7 +506,7 @@ void Engine::unloadActiveScene() {
 
 void Engine::performSceneLoad(const std::string& name) {
     currentEngine = this;
-    for (auto& s : systems_) s->OnSceneLoading(name);
+    eachSystem([&](EngineSystem& s) { s.OnSceneLoading(name); });
     processDestroys(true);
     unloadActiveScene();
     if (componentsDirty_) {
@@ -507,7 +520,7 @@ void Engine::performSceneLoad(const std::string& name) {
     } else {
         sceneBuilder_(*this, name);
     }
-    for (auto& s : systems_) s->OnSceneLoaded(name);
+    eachSystem([&](EngineSystem& s) { s.OnSceneLoaded(name); });
 }
 
 // ---------------------------------------------------------------- layers

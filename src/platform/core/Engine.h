@@ -60,6 +60,8 @@ public:
     static Engine& current();
     static bool hasCurrent();
     const EngineConfig& config() const { return config_; }
+    // The window was resized.
+    void SetScreenSize(int width, int height);
 
     // Systems are owned by the engine; the first one of a type is returned by system<T>().
     template <class T, class... A> T& AddSystem(A&&... args) {
@@ -187,6 +189,7 @@ private:
     struct PendingInvoke { Ref<Component> owner; std::string method; double when; long long id; };
 
     void addSystem(std::unique_ptr<EngineSystem> s);
+    void eachSystem(const std::function<void(EngineSystem&)>& f);
     void registerComponent(Component* c);
     void awakeObject(GameObject& go);
     void activateTree(GameObject& go);     // object became active in hierarchy

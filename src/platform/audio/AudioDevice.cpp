@@ -1,0 +1,106 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+std::atomic<float> postGain{1.0f};
+int deviceGeneration = 0;
+
+// Runs on SDL's audio thread over the final mix (signed 16-bit, as opened).
+void applyMasterGain(void*, Uint8* stream, int len) {
+    float g = postGain.load(std::memory_order_relaxed);
+    if (g == 1.0f) return;
+    auto* s = reinterpret_cast<int16_t*>(stream);
+    int n = len / 2;
+    for (int i = 0; i < n; ++i) {
+        float v = static_cast<float>(s[i]) * g;
+        s[i] = static_cast<int16_t>(std::clamp(v, -32768.0f, 32767.0f));
+    }
+}
+
+bool tryOpen(const char* driver, std::string& why) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioDevice> AudioDevice::Acquire(bool headless) {
+    static std::weak_ptr<AudioDevice> shared;
+    if (auto d = shared.lock()) return d;
+    std::shared_ptr<AudioDevice> d(new AudioDevice());
+    d->openDevice(headless);
+    shared = d;
+    return d;
+}
+
+void AudioDevice::openDevice(bool headless) {
+    std::string why;
+    open_ = (!headless && tryOpen(nullptr, why)) || tryOpen("dummy", why);
+    if (!open_) {
+        Log::Warning("Audio: no output device (" + why + "); sources keep their state without sound");
+        return;
+    }
+    ++deviceGeneration;
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    if (format == AUDIO_S16SYS) Mix_SetPostMix(applyMasterGain, nullptr);
+    Mix_AllocateChannels(32);
+    used_.assign(32, false);
+}
+
+AudioDevice::~AudioDevice() {
+    if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int AudioDevice::generation() { return deviceGeneration; }
+
+int AudioDevice::AllocateChannel() {
+    if (!open_) return -1;
+    auto it = std::find(used_.begin(), used_.end(), false);
+    if (it == used_.end()) {
+        used_.resize(used_.size() * 2, false);
+        Mix_AllocateChannels(static_cast<int>(used_.size()));
+        it = std::find(used_.begin(), used_.end(), false);
+    }
+    *it = true;
+    return static_cast<int>(it - used_.begin());
+}
+
+void AudioDevice::ReleaseChannel(int channel) {
+    if (!open_ || channel < 0 || channel >= static_cast<int>(used_.size())) return;
+    Mix_HaltChannel(channel);
+    used_[static_cast<size_t>(channel)] = false;
+}
+
+void AudioDevice::SetMasterGain(float gain) { postGain.store(std::max(0.0f, gain), std::memory_order_relaxed); }
+float AudioDevice::masterGain() const { return postGain.load(std::memory_order_relaxed); }
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// The process's SDL_mixer output, shared by every engine that plays sound and closed when the last
+// one lets go. Headless it uses SDL's "dummy" driver; when no device opens at all, open() is false
+// and sources keep their state and timing silently. A master gain above 1 is applied after
+// mixing, with samples clipped to range.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AudioDevice {
+public:
+    static std::shared_ptr<AudioDevice> Acquire(bool headless);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    bool open() const { return open_; }
+    const std::string& driver() const { return driver_; }
+    // Bumped at each open: mixer chunks made for an earlier device are rebuilt.
+    static int generation();
+
+    // A free mixer channel (grown as needed); -1 without a device.
+    int AllocateChannel();
+    void ReleaseChannel(int channel);
+    void SetMasterGain(float gain);
+    float masterGain() const;
+
+private:
+    AudioDevice() = default;
+    void openDevice(bool headless);
+    bool open_ = false;
+    std::string driver_;
+    std::vector<bool> used_;
+};
+
+}  // namespace platform

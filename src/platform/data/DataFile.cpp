@@ -1,0 +1,32 @@
+#include "platform/data/DataFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Asset.h"
+#include "platform/data/DataError.h"
+
+namespace platform::data {
+
+std::string DataFile::DisplayName(const std::string& assetPath) { return Assets::FullPath(assetPath); }
+
+bool DataFile::Exists(const std::string& assetPath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Assets::FullPath(assetPath), ec);
+}
+
+nlohmann::json DataFile::Read(const std::string& assetPath, const std::string& kind) {
+    if (!Exists(assetPath)) throw AssetError("no " + kind + " at \"" + assetPath + "\"");
+    std::ifstream in(Assets::FullPath(assetPath), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) throw DataError(DisplayName(assetPath), "", "cannot be read");
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(DisplayName(assetPath), "", std::string("not valid JSON: ") + e.what());
+    }
+}
+
+}  // namespace platform::data

@@ -1,0 +1,17 @@
+#pragma once
+// Reading a scene or template file from the assets folder.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform::data {
+
+class DataFile {
+public:
+    // The file's name in messages: its path in the assets folder as the game sees it.
+    static std::string DisplayName(const std::string& assetPath);
+    static bool Exists(const std::string& assetPath);
+    // Parses the file; throws AssetError "no <kind> at ..." when missing, DataError when not JSON.
+    static nlohmann::json Read(const std::string& assetPath, const std::string& kind);
+};
+
+}  // namespace platform::data

@@ -1,0 +1,37 @@
+#pragma once
+// A template (prefab) read from a JSON file holding exactly one root object. Loading it also
+// builds it once and throws the result away, so a faulty template fails when it is loaded rather
+// than when the game first instantiates it.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/Asset.h"
+
+namespace platform::data {
+
+class JsonPrefab : public Prefab {
+public:
+    JsonPrefab(std::string path, nlohmann::json doc);
+
+    // The objects, creation held back (Engine::Instantiate runs it); throws DataError on a fault.
+    GameObject* Build(Engine& engine, Transform* parent) const override;
+    const std::string& rootName() const override { return rootName_; }
+
+    const nlohmann::json& rootObject() const { return doc_.at("objects").at(0); }
+    // The file's name in messages.
+    const std::string& file() const { return file_; }
+
+    // The loader registered for Prefab assets.
+    static std::shared_ptr<Prefab> LoadFile(const std::string& path);
+    // Assets::Load<Prefab>, except that a template still being loaded (one whose fields link to
+    // itself) is handed out as it is.
+    static std::shared_ptr<Prefab> Load(const std::string& path);
+
+private:
+    nlohmann::json doc_;
+    std::string file_;
+    std::string rootName_;
+};
+
+}  // namespace platform::data

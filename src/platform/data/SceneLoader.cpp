@@ -1,0 +1,21 @@
+#include "platform/data/SceneLoader.h"
+
+#include "platform/core/Engine.h"
+#include "platform/data/DataError.h"
+#include "platform/data/DataFile.h"
+#include "platform/data/ObjectBuilder.h"
+
+namespace platform::data {
+
+void SceneLoader::Build(Engine& engine, const std::string& scene) {
+    const std::string path = PathOf(scene);
+    if (!DataFile::Exists(path)) throw DataError(DataFile::DisplayName(path), "", "no scene \"" + scene + "\"");
+    nlohmann::json doc = DataFile::Read(path, "scene");
+    ObjectBuilder builder(engine);
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* g : builder.BuildScene(doc, DataFile::DisplayName(path))) roots.emplace_back(g);
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) engine.Awaken(g);
+}
+
+}  // namespace platform::data

@@ -1,0 +1,120 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/QuadMapping.h"
+
+namespace platform {
+
+RAGTAP_COMPONENT(RectTransform, r) {
+    r.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+RectTransform& EnsureRectTransform(GameObject& go) {
+    if (auto* rt = go.GetComponent<RectTransform>()) return *rt;
+    return *go.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = transform().parent();
+    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 parentSize;
+    if (RectTransform* p = parentRect()) parentSize = p->size();
+    Vector2 s{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+              parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::anchorReference() const {
+    RectTransform* p = parentRect();
+    if (!p) return {};
+    Rect pr = p->rect();
+    Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Vector2 s) {
+    Vector2 now = size();
+    sizeDelta = sizeDelta + (s - now);
+}
+
+void RectTransform::Sync() const {
+    if (RectTransform* p = parentRect()) p->Sync();
+    else if (Canvas* c = gameObject()->GetComponent<Canvas>()) c->UpdateRootRect();
+    syncSelf();
+}
+
+void RectTransform::syncSelf() const {
+    // Layout state is a cache of the Transform; const queries keep it current.
+    auto& self = const_cast<RectTransform&>(*this);
+    Vector2 ref = anchorReference();
+    Vector3 local = transform().localPosition();
+    bool moved = local.x != lastLocal_.x || local.y != lastLocal_.y;
+    bool anchoredChanged = anchoredPosition.x != lastAnchored_.x || anchoredPosition.y != lastAnchored_.y;
+    // Without a parent rectangle (a canvas root) the Transform alone places the element.
+    bool transformWins = !parentRect() || (synced_ && moved && !anchoredChanged);
+    if (transformWins) {
+        self.anchoredPosition = {local.x - ref.x, local.y - ref.y};
+    } else {
+        Vector3 want{ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, local.z};
+        if (want.x != local.x || want.y != local.y) transform().set_localPosition(want);
+        local = want;
+    }
+    lastLocal_ = local;
+    lastAnchored_ = anchoredPosition;
+    synced_ = true;
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Sync();
+    Rect r = rect();
+    const Transform& t = transform();
+    out[0] = t.TransformPoint({r.xMin(), r.yMin(), 0});
+    out[1] = t.TransformPoint({r.xMin(), r.yMax(), 0});
+    out[2] = t.TransformPoint({r.xMax(), r.yMax(), 0});
+    out[3] = t.TransformPoint({r.xMax(), r.yMin(), 0});
+}
+
+bool RectTransform::GetScreenCorners(Vector2 out[4]) const {
+    Canvas* canvas = rootCanvas();
+    if (!canvas) return false;
+    Vector3 world[4];
+    GetWorldCorners(world);
+    for (int i = 0; i < 4; ++i)
+        if (!canvas->WorldToScreen(world[i], out[i])) return false;
+    return true;
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {
+    Vector2 corners[4];
+    Vector2 uv;
+    if (!GetScreenCorners(corners) || !ui::QuadPointToUnit(corners, screen, uv)) return false;
+    Rect r = rect();
+    local = {r.x + uv.x * r.width, r.y + uv.y * r.height};
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    Vector2 corners[4];
+    Vector2 uv;
+    if (!GetScreenCorners(corners) || !ui::QuadPointToUnit(corners, screen, uv)) return false;
+    return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
+}
+
+}  // namespace platform

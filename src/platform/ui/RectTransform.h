@@ -1,0 +1,56 @@
+#pragma once
+// The rectangle of a UI element, kept beside the object's Transform: the Transform holds the
+// element's local position, scale and rotation (z), in the parent rectangle's units; this
+// component adds anchors, pivot and size. anchoredPosition and the Transform's local position are
+// kept in step both ways: whichever was written last wins.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Rect.h"
+
+namespace platform {
+
+class Canvas;
+
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+
+    // The rectangle in the element's own space, the pivot at the origin.
+    Rect rect() const;
+    Vector2 size() const { return rect().size(); }
+    // The point the anchors place the pivot at, in the parent's space, before anchoredPosition.
+    Vector2 anchorReference() const;
+    RectTransform* parentRect() const;
+    // The root canvas this element belongs to (nullptr outside any canvas).
+    Canvas* rootCanvas() const;
+
+    // Corners in world space (bottom-left, top-left, top-right, bottom-right).
+    void GetWorldCorners(Vector3 out[4]) const;
+    // Corners in screen pixels through the canvas; false when they cannot be seen (behind the camera).
+    bool GetScreenCorners(Vector2 out[4]) const;
+    // A screen point to the element's own space (pivot at origin); false when it misses the plane.
+    bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    void set_anchoredPosition(Vector2 p) { Sync(); anchoredPosition = p; Sync(); }
+    Vector2 get_anchoredPosition() const { Sync(); return anchoredPosition; }
+    void SetSizeWithCurrentAnchors(Vector2 size);
+
+    // Brings anchoredPosition and the Transform into step, parents first.
+    void Sync() const;
+
+private:
+    void syncSelf() const;
+    mutable Vector3 lastLocal_;
+    mutable Vector2 lastAnchored_;
+    mutable bool synced_ = false;
+};
+
+// The element's RectTransform, added when it has none.
+RectTransform& EnsureRectTransform(GameObject& go);
+
+}  // namespace platform

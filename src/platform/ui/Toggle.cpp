@@ -1,0 +1,28 @@
+#include "platform/ui/Toggle.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+RAGTAP_COMPONENT(Toggle, r) {
+    r.Field("interactable", &Toggle::interactable)
+        .Field("isOn", &Toggle::isOnValue)
+        .Field("onValueChanged", &Toggle::onValueChanged);
+}
+
+void Toggle::Awake() { EnsureRectTransform(*gameObject()); }
+
+void Toggle::set_isOn(bool on) {
+    if (on == isOnValue) return;
+    isOnValue = on;
+    onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick(const PointerEventData&) {
+    if (isActiveAndEnabled() && interactable && GroupsAllowInteraction(*this)) set_isOn(!isOnValue);
+}
+
+}  // namespace platform

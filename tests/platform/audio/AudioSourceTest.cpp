@@ -1,0 +1,249 @@
+// Clips, sources (play, restart, stop, pause, resume, timing, volume, play on enable), 3-D
+// attenuation and the mixer's master volume. Runs on SDL's dummy driver (or silently without one).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Core.h"
+
+using namespace platform;
+
+namespace {
+
+std::filesystem::path TempDir() {
+    auto dir = std::filesystem::temp_directory_path() / "ragtap-audio-test";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A mono 16-bit PCM WAV of `seconds` of a quiet tone.
+std::string WriteWav(const std::string& name, float seconds, int rate = 8000) {
+    std::string path = (TempDir() / name).string();
+    auto samples = static_cast<uint32_t>(std::lround(seconds * static_cast<float>(rate)));
+    uint32_t dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.3))));
+    return path;
+}
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    Engine engine;  // headless, 60 frames per second
+    std::shared_ptr<AudioClip> tenth = AudioClip::Load(WriteWav("tenth.wav", 0.1f));
+
+    AudioSource* Source(const std::string& name, std::shared_ptr<AudioClip> clip) {
+        auto* s = engine.CreateGameObject(name)->AddComponent<AudioSource>();
+        s->clip = std::move(clip);
+        return s;
+    }
+    void Frames(int n) { engine.RunFrames(n); }
+};
+
+TEST_F(AudioSourceTest, ClipsKnowTheirLengthAndBadFilesAreReportedByName) {
+    EXPECT_EQ(tenth->samples(), 800);
+    EXPECT_EQ(tenth->frequency(), 8000);
+    EXPECT_NEAR(tenth->length(), 0.1f, 1e-6f);
+
+    std::string missing = (TempDir() / "nope.wav").string();
+    std::string junk = (TempDir() / "junk.wav").string();
+    std::ofstream(junk) << "RIFF but not really a wave file";
+    for (const std::string& path : {missing, junk}) {
+        try {
+            AudioClip::Load(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const AssetError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST_F(AudioSourceTest, APlayedClipStopsPlayingOnceItsLengthHasPassed) {
+    AudioSource* s = Source("sfx", tenth);
+    EXPECT_FALSE(s->isPlaying());
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    Frames(5);  // 0.083 s
+    EXPECT_TRUE(s->isPlaying());
+    Frames(2);  // 0.117 s
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(s->channel(), -1);  // its mixer channel is given back
+
+    s->loop = true;
+    s->Play();
+    Frames(30);
+    EXPECT_TRUE(s->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PauseHoldsThePlaceAndStopEndsIt) {
+    AudioSource* s = Source("walk", tenth);
+    s->Play();
+    Frames(3);
+    s->Pause();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(s->isPaused());
+    float at = s->time();
+    Frames(30);
+    EXPECT_FLOAT_EQ(s->time(), at);
+    s->UnPause();
+    EXPECT_TRUE(s->isPlaying());
+    Frames(2);  // 5 of the 6 frames the clip lasts
+    EXPECT_TRUE(s->isPlaying());
+    Frames(2);
+    EXPECT_FALSE(s->isPlaying());
+
+    s->Play();
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying());
+    s->UnPause();  // nothing to resume
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PlayRestartsOnlyItsOwnSound) {
+    AudioSource* a = Source("a", tenth);
+    AudioSource* b = Source("b", tenth);
+    a->Play();
+    Frames(2);
+    b->Play();
+    Frames(2);
+    float bBefore = b->time();
+    a->Play();
+    EXPECT_FLOAT_EQ(a->time(), 0);
+    EXPECT_FLOAT_EQ(b->time(), bBefore);
+    EXPECT_TRUE(b->isPlaying());
+    Frames(5);  // b ends on its own schedule, a goes on
+    EXPECT_FALSE(b->isPlaying());
+    EXPECT_TRUE(a->isPlaying());
+}
+
+TEST_F(AudioSourceTest, VolumeReadsBackClampedToZeroOne) {
+    AudioSource* s = Source("swoosh", tenth);
+    struct Case { float set, read; };
+    for (Case c : {Case{2.4f, 1}, Case{-0.5f, 0}, Case{0.3f, 0.3f}, Case{1, 1}}) {
+        s->set_volume(c.set);
+        EXPECT_FLOAT_EQ(s->volume(), c.read) << c.set;
+    }
+    s->volumeValue = 7;  // a scene value out of range
+    EXPECT_FLOAT_EQ(s->volume(), 1);
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenTheSourceIsEnabledAndDisablingStopsIt) {
+    GameObject* music = engine.CreateGameObject("BGM", nullptr, true);
+    auto* s = music->AddComponent<AudioSource>();
+    s->clip = tenth;
+    s->loop = true;
+    engine.Awaken(music);
+    EXPECT_TRUE(s->isPlaying());
+    music->SetActive(false);
+    EXPECT_FALSE(s->isPlaying());
+
+    GameObject* quiet = engine.CreateGameObject("Quiet", nullptr, true);
+    auto* q = quiet->AddComponent<AudioSource>();
+    q->clip = tenth;
+    q->playOnAwake = false;
+    engine.Awaken(quiet);
+    EXPECT_FALSE(q->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PlayWithoutAClipWarnsAndPlaysNothing) {
+    AudioSource* s = Source("empty", nullptr);
+    LogCapture log;
+    s->Play();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"empty\": Play without a clip"));
+}
+
+TEST_F(AudioSourceTest, DistanceAttenuationFallsWithDistanceAsFarAsTheSoundIs3D) {
+    AudioSource* s = Source("voice", tenth);
+    s->minDistance = 1;
+    s->maxDistance = 50;
+    s->set_volume(0.8f);
+    s->spatialBlend = 1;
+    float previous = 2;
+    for (float d : {0.0f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 50.0f, 100.0f}) {
+        float g = s->GainAt({d, 0, 0});
+        EXPECT_LE(g, previous) << d;
+        previous = g;
+    }
+    EXPECT_FLOAT_EQ(s->GainAt({0.5f, 0, 0}), 0.8f);         // inside the minimum distance
+    EXPECT_FLOAT_EQ(s->GainAt({2, 0, 0}), 0.4f);            // logarithmic: min / distance
+    EXPECT_FLOAT_EQ(s->GainAt({100, 0, 0}), s->GainAt({50, 0, 0}));  // held beyond the maximum
+
+    s->spatialBlend = 0;  // 2-D: distance does not matter
+    EXPECT_FLOAT_EQ(s->GainAt({40, 0, 0}), 0.8f);
+    s->spatialBlend = 0.5f;
+    EXPECT_FLOAT_EQ(s->GainAt({2, 0, 0}), 0.6f);
+
+    s->rolloffMode = AudioRolloffMode::Linear;
+    s->spatialBlend = 1;
+    EXPECT_NEAR(s->GainAt({50, 0, 0}), 0, 1e-6f);
+    s->mute = true;
+    EXPECT_FLOAT_EQ(s->GainAt({0, 0, 0}), 0);
+}
+
+TEST(AudioMixerTest, MasterVolumeInDecibelsSetsTheOutputGain) {
+    Engine engine;
+    AudioSystem& audio = audio::Install(engine);
+    auto mixer = AudioMixer::Create({"MasterVolume"});
+    EXPECT_TRUE(mixer->SetFloat("MasterVolume", 15.563025f));
+    EXPECT_NEAR(audio.masterGain(), 6.0f, 1e-4f);
+    float db = 0;
+    EXPECT_TRUE(mixer->GetFloat("MasterVolume", db));
+    EXPECT_FLOAT_EQ(db, 15.563025f);
+
+    EXPECT_FALSE(mixer->SetFloat("MusicVolume", -80));  // not exposed: ignored
+    EXPECT_FALSE(mixer->GetFloat("MusicVolume", db));
+    EXPECT_NEAR(audio.masterGain(), 6.0f, 1e-4f);
+}
+
+TEST(AudioMixerTest, MixerFilesAreReadAndBadOnesReportedByName) {
+    std::string good = (TempDir() / "master.mixer.json").string();
+    std::ofstream(good) << R"({"exposed": {"MasterVolume": -6}})";
+    auto mixer = AudioMixer::Load(good);
+    float db = 0;
+    ASSERT_TRUE(mixer->GetFloat("MasterVolume", db));
+    EXPECT_FLOAT_EQ(db, -6);
+    EXPECT_NEAR(mixer->masterGain(), 0.501187f, 1e-5f);
+
+    std::string bad = (TempDir() / "bad.mixer.json").string();
+    std::ofstream(bad) << R"({"exposed": {"MasterVolume": "loud"}})";
+    try {
+        AudioMixer::Load(bad);
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find(bad + ": exposed parameter \"MasterVolume\""), std::string::npos);
+    }
+}
+
+TEST(AudioDeviceTest, HeadlessEnginesOpenTheDummyDriver) {
+    Engine engine;
+    AudioSystem& audio = audio::Install(engine);
+    if (!audio.deviceOpen()) GTEST_SKIP() << "no SDL audio at all on this machine";
+    auto clip = AudioClip::Load(WriteWav("device.wav", 0.5f));
+    auto* s = engine.CreateGameObject("sfx")->AddComponent<AudioSource>();
+    s->clip = clip;
+    s->Play();
+    EXPECT_GE(s->channel(), 0);
+    s->Stop();
+    EXPECT_EQ(s->channel(), -1);
+}
+
+}  // namespace
