@@ -1,0 +1,132 @@
+#include "app/Game.h"
+
+#include <filesystem>
+#include <random>
+
+#include "app/AppError.h"
+#include "app/LogFile.h"
+#include "platform/core/Asset.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/SafeFile.h"
+#include "platform/services/ServiceHub.h"
+#if __has_include("platform/data/Data.h")
+#include "platform/data/Data.h"
+#define RAGTAP_HAS_DATA 1
+#endif
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+GameSetup GameSetup::From(const Options& o) {
+    GameSetup s;
+    s.dataDir = o.dataDir;
+    s.assetsDir = o.assetsDir;
+    s.inputFile = o.inputFile;
+    s.seed = o.seed ? *o.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    s.screenWidth = o.screenWidth;
+    s.screenHeight = o.screenHeight;
+    s.headless = o.headless;
+    return s;
+}
+
+Game::Game(const GameSetup& setup) : setup_(setup) {
+    std::string error;
+    if (setup_.dataDir.empty()) throw AppError("no data folder given");
+    if (!platform::safefile::EnsureFolder(setup_.dataDir, error)) throw AppError(error);
+    if (!setup_.assetsDir.empty() && !fs::is_directory(setup_.assetsDir))
+        throw AppError("the assets folder " + setup_.assetsDir + " does not exist");
+    if (!setup_.inputFile.empty() && !fs::is_regular_file(setup_.inputFile))
+        throw AppError("the input script " + setup_.inputFile + " does not exist or is not a file");
+
+    log_ = std::make_unique<LogFile>(logPath(), setup_.warningsToStderr);
+
+    platform::EngineConfig config;
+    config.screenWidth = setup_.screenWidth;
+    config.screenHeight = setup_.screenHeight;
+    config.dataDir = setup_.dataDir;
+    config.assetsDir = setup_.assetsDir;
+    config.seed = setup_.seed;
+    config.headless = setup_.headless;
+    engine_ = std::make_unique<platform::Engine>(config);
+    platform::Log::Info("ragtap " + config.version + " starting; data folder " + setup_.dataDir + ", seed " +
+                        std::to_string(setup_.seed));
+
+    prefs_ = &platform::PrefsStore::Of(*engine_);
+    services_ = &platform::ServiceHub::Of(*engine_);
+    input_ = &platform::InputSystem::Of(*engine_);
+    if (!setup_.inputFile.empty()) {
+        try {
+            input_->LoadScript(setup_.inputFile);
+        } catch (const platform::InputScriptError& e) {
+            throw AppError(e.what());
+        }
+    }
+    installSceneData();
+}
+
+Game::~Game() {
+    Quit();
+    engine_.reset();
+    log_.reset();
+}
+
+std::string Game::logPath() const { return setup_.dataDir + "/ragtap.log"; }
+
+void Game::installSceneData() {
+    if (setup_.assetsDir.empty()) return;
+#ifdef RAGTAP_HAS_DATA
+    try {
+        platform::data::Install(*engine_, setup_.assetsDir);
+    } catch (const std::exception& e) {
+        throw AppError(std::string("cannot read the scene data: ") + e.what());
+    }
+#else
+    platform::Log::Warning("scene data layer not built yet; scenes load empty");
+#endif
+}
+
+void Game::Start(const std::string& scene) {
+    try {
+        engine_->LoadSceneNow(scene);
+    } catch (const std::exception& e) {
+        platform::Log::Error("cannot load the scene \"" + scene + "\": " + e.what());
+        throw AppError("cannot load the scene \"" + scene + "\": " + e.what());
+    }
+}
+
+long long Game::RunLoop(const BeforeFrame& beforeFrame) {
+    long long frames = 0;
+    while (!engine_->quitRequested()) {
+        float delta = engine_->config().frameDelta;
+        if (!beforeFrame(*this, delta)) break;
+        try {
+            engine_->RunFrame(delta);
+        } catch (const platform::AssetError& e) {
+            // A scene or template file that cannot be used is the user's to fix, like a bad option.
+            platform::Log::Error(std::string("frame ") + std::to_string(engine_->frameCount()) + ": " + e.what());
+            throw AppError(e.what());
+        } catch (const std::exception& e) {
+            platform::Log::Error(std::string("frame ") + std::to_string(engine_->frameCount()) + ": fatal: " + e.what());
+            throw;
+        }
+        ++frames;
+    }
+    return frames;
+}
+
+long long Game::RunHeadless(long long frames) {
+    long long left = frames;
+    return RunLoop([&left](Game&, float&) { return left-- > 0; });
+}
+
+void Game::Quit() {
+    if (quit_ || !engine_) return;
+    quit_ = true;
+    engine_->Quit();
+    platform::Log::Info("ragtap quit after " + std::to_string(engine_->frameCount()) + " frames");
+}
+
+}  // namespace app

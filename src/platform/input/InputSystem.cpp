@@ -1,0 +1,128 @@
+#include "platform/input/InputSystem.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+bool isEnd(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+}  // namespace
+
+InputSystem::InputSystem(Engine& engine) : nextFrame_(engine.frameCount()) {}
+
+InputSystem& InputSystem::Of(Engine& engine) {
+    if (auto* s = engine.system<InputSystem>()) return *s;
+    return engine.AddSystem<InputSystem>(engine);
+}
+
+void InputSystem::LoadScript(const std::string& path) { SetScript(InputScript::Load(path)); }
+
+void InputSystem::SetScript(const InputScript& script) {
+    script_ = script.events();
+    scriptNext_ = 0;
+}
+
+void InputSystem::FeedTouch(int fingerId, TouchPhase phase, float x, float y) {
+    queued_.push_back({fingerId, phase, {x, y}});
+}
+
+void InputSystem::FeedMouse(float x, float y, bool buttonPressed) { mouseQueue_.push_back({{x, y}, buttonPressed}); }
+
+Touch* InputSystem::findTouch(int fingerId) {
+    for (auto& t : touches_)
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+void InputSystem::OnFrameBegin() {
+    ++nextFrame_;
+    std::erase_if(touches_, [](const Touch& t) { return isEnd(t.phase); });
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = Vector2::Zero();
+    }
+    takeScriptEvents();
+    applyTouchEvents();
+    const bool wasHeld = held_;
+    if (primaryFinger_ >= 0 || !touches_.empty()) updatePointerFromTouches();
+    else updatePointerFromMouse();
+    down_ = held_ && !wasHeld;
+    up_ = !held_ && wasHeld;
+}
+
+void InputSystem::takeScriptEvents() {
+    const long long now = frame();
+    for (; scriptNext_ < script_.size() && script_[scriptNext_].frame <= now; ++scriptNext_) {
+        const auto& e = script_[scriptNext_];
+        queued_.push_back({e.fingerId, e.phase, e.position});
+    }
+}
+
+void InputSystem::applyTouchEvents() {
+    std::set<int> changed;
+    std::deque<TouchEvent> later;
+    for (const auto& e : queued_) {
+        if (changed.count(e.fingerId)) {
+            later.push_back(e);
+            continue;
+        }
+        if (applyTouchEvent(e)) changed.insert(e.fingerId);
+    }
+    queued_ = std::move(later);
+}
+
+bool InputSystem::applyTouchEvent(const TouchEvent& e) {
+    Touch* t = findTouch(e.fingerId);
+    if (e.phase == TouchPhase::Began) {
+        if (!t) t = &touches_.emplace_back();
+        *t = Touch{e.fingerId, e.position, Vector2::Zero(), TouchPhase::Began};
+        return true;
+    }
+    if (!t) {
+        Log::Warning("Input: " + std::string(TouchPhaseName(e.phase)) + " for finger " + std::to_string(e.fingerId) +
+                     " that is not touching; ignored");
+        return false;
+    }
+    t->deltaPosition = e.position - t->position;
+    t->position = e.position;
+    t->phase = e.phase;
+    return true;
+}
+
+void InputSystem::updatePointerFromTouches() {
+    if (primaryFinger_ < 0) {
+        auto first = std::find_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Began; });
+        if (first == touches_.end()) return;
+        primaryFinger_ = first->fingerId;
+    }
+    Touch* t = findTouch(primaryFinger_);
+    if (!t) {  // replaced or lost; release the button
+        primaryFinger_ = -1;
+        held_ = false;
+        return;
+    }
+    mousePosition_ = t->position;
+    held_ = !isEnd(t->phase);
+    if (!held_) primaryFinger_ = -1;
+}
+
+void InputSystem::updatePointerFromMouse() {
+    // Positions pass through; a button change ends this frame's share so every press is seen.
+    while (!mouseQueue_.empty()) {
+        MouseState s = mouseQueue_.front();
+        mouseQueue_.pop_front();
+        mousePosition_ = s.position;
+        if (s.pressed != mousePressed_) {
+            mousePressed_ = s.pressed;
+            break;
+        }
+    }
+    held_ = mousePressed_;
+}
+
+}  // namespace platform

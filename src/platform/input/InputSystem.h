@@ -1,0 +1,66 @@
+#pragma once
+// Builds each frame's touch list and primary-pointer state in OnFrameBegin, from an input script
+// and from live feeds (the window). One phase change per finger per frame: a second event for the
+// same finger in one frame waits for the next frame, so every Began and Ended is seen. A touch
+// held without an event reports Stationary.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/Touch.h"
+
+namespace platform {
+
+class Engine;
+
+class InputSystem : public EngineSystem {
+public:
+    explicit InputSystem(Engine& engine);
+    // The engine's input system, made on first use.
+    static InputSystem& Of(Engine& engine);
+
+    int order() const override { return -1000; }
+    void OnFrameBegin() override;
+
+    // Throws InputScriptError naming the file and line.
+    void LoadScript(const std::string& path);
+    void SetScript(const InputScript& script);
+
+    // Live feeds, applied at the next frame's start.
+    void FeedTouch(int fingerId, TouchPhase phase, float x, float y);
+    void FeedMouse(float x, float y, bool buttonPressed);
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool mouseButtonDown() const { return down_; }
+    bool mouseButtonHeld() const { return held_; }
+    bool mouseButtonUp() const { return up_; }
+    Vector2 mousePosition() const { return mousePosition_; }
+    // Index of the frame now running (0 for the first frame after boot).
+    long long frame() const { return nextFrame_ - 1; }
+
+private:
+    struct TouchEvent { int fingerId; TouchPhase phase; Vector2 position; };
+    struct MouseState { Vector2 position; bool pressed; };
+
+    void takeScriptEvents();
+    void applyTouchEvents();
+    bool applyTouchEvent(const TouchEvent& e);
+    void updatePointerFromTouches();
+    void updatePointerFromMouse();
+    Touch* findTouch(int fingerId);
+
+    std::vector<InputScriptEvent> script_;
+    size_t scriptNext_ = 0;
+    std::deque<TouchEvent> queued_;
+    std::deque<MouseState> mouseQueue_;
+    std::vector<Touch> touches_;
+    long long nextFrame_ = 0;
+    int primaryFinger_ = -1;
+    bool mousePressed_ = false;
+    bool held_ = false, down_ = false, up_ = false;
+    Vector2 mousePosition_;
+};
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "platform/prefs/PrefsStore.h"
+
+#include <climits>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/JsonNumber.h"
+#include "platform/prefs/SafeFile.h"
+
+namespace platform {
+
+namespace {
+
+// The stored kind of one JSON value, or nothing for values this store cannot hold.
+bool toValue(const nlohmann::json& j, PrefsValue& out) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)
+                                   : (j.get<int64_t>() < INT_MIN || j.get<int64_t>() > INT_MAX))
+            return false;
+        out = j.get<int>();
+        return true;
+    }
+    if (j.is_number_float()) {
+        out = j.get<float>();
+        return true;
+    }
+    if (j.is_string()) {
+        out = j.get<std::string>();
+        return true;
+    }
+    return false;
+}
+
+std::string valueText(const PrefsValue& v) {
+    if (auto* i = std::get_if<int>(&v)) return json::Int(*i);
+    if (auto* f = std::get_if<float>(&v)) return json::Float(*f);
+    return json::Text(std::get<std::string>(v));
+}
+
+std::string serialise(const std::map<std::string, PrefsValue>& values) {
+    std::string out = "{";
+    bool first = true;
+    for (auto& [key, v] : values) {
+        out += first ? "\n  " : ",\n  ";
+        first = false;
+        out += json::Text(key) + ": " + valueText(v);
+    }
+    out += values.empty() ? "}\n" : "\n}\n";
+    return out;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {}
+
+std::string PrefsStore::DefaultPath(const std::string& dataDir) {
+    if (dataDir.empty()) return {};
+    return dataDir + "/prefs.json";
+}
+
+PrefsStore& PrefsStore::Of(Engine& engine) {
+    if (auto* s = engine.system<PrefsStore>()) return *s;
+    auto& s = engine.AddSystem<PrefsStore>(DefaultPath(engine.config().dataDir));
+    s.Load();
+    return s;
+}
+
+bool PrefsStore::Load() {
+    values_.clear();
+    dirty_ = false;
+    saveBlocked_ = false;
+    if (path_.empty()) return true;
+    std::string text, error;
+    switch (safefile::Read(path_, text, error)) {
+        case safefile::ReadResult::Missing: return true;
+        case safefile::ReadResult::Unreadable:
+            saveBlocked_ = true;
+            Log::Error("Preferences file " + path_ + " cannot be read (" + error +
+                       "); it is left as it is, not overwritten, and the game starts on defaults");
+            return false;
+        case safefile::ReadResult::Ok: break;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        setAsideUnreadable("it is not valid JSON");
+        return false;
+    }
+    if (!doc.is_object()) {
+        setAsideUnreadable("it is not a JSON object");
+        return false;
+    }
+    for (auto& [key, j] : doc.items()) {
+        PrefsValue v;
+        if (!toValue(j, v)) {
+            setAsideUnreadable("the value of \"" + key + "\" is not an integer, a number or a text");
+            return false;
+        }
+        values_[key] = std::move(v);
+    }
+    return true;
+}
+
+void PrefsStore::setAsideUnreadable(const std::string& why) {
+    values_.clear();
+    std::string aside, error;
+    if (safefile::MoveAside(path_, aside, error)) {
+        Log::Error("Preferences file " + path_ + " cannot be parsed (" + why + "); moved aside to " + aside +
+                   "; the game starts on defaults");
+        return;
+    }
+    saveBlocked_ = true;
+    Log::Error("Preferences file " + path_ + " cannot be parsed (" + why + ") nor moved aside (" + error +
+               "); it is left as it is, not overwritten, and the game starts on defaults");
+}
+
+int PrefsStore::GetInt(const std::string& key, int d) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return d;
+    auto* v = std::get_if<int>(&it->second);
+    return v ? *v : d;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float d) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return d;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : d;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& d) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return d;
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : d;
+}
+
+void PrefsStore::set(const std::string& key, PrefsValue v) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == v) return;
+    values_[key] = std::move(v);
+    dirty_ = true;
+}
+
+void PrefsStore::SetInt(const std::string& key, int value) { set(key, value); }
+void PrefsStore::SetFloat(const std::string& key, float value) { set(key, value); }
+void PrefsStore::SetString(const std::string& key, const std::string& value) { set(key, value); }
+
+bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+void PrefsStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key)) dirty_ = true;
+}
+
+void PrefsStore::DeleteAll() {
+    if (!values_.empty()) dirty_ = true;
+    values_.clear();
+}
+
+bool PrefsStore::Save() {
+    if (path_.empty()) {
+        dirty_ = false;
+        return true;
+    }
+    if (saveBlocked_) {
+        Log::Error("Preferences not saved: " + path_ + " could not be read and is kept as it is");
+        return false;
+    }
+    std::string error;
+    if (!safefile::WriteAtomically(path_, serialise(values_), error)) {
+        Log::Error("Preferences not saved to " + path_ + ": " + error);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+void PrefsStore::OnSceneLoading(const std::string&) {
+    if (dirty_) Save();
+}
+
+void PrefsStore::OnQuit() {
+    // Also when nothing changed, so that every data folder holds a readable prefs.json.
+    std::error_code ec;
+    if (dirty_ || (!path_.empty() && !saveBlocked_ && !std::filesystem::exists(path_, ec))) Save();
+}
+
+}  // namespace platform

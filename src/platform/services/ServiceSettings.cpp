@@ -1,0 +1,123 @@
+#include "platform/services/ServiceSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/JsonNumber.h"
+#include "platform/prefs/SafeFile.h"
+
+namespace platform {
+
+namespace {
+
+bool allOf(const std::string& s, bool (*ok)(char)) {
+    for (char c : s)
+        if (!ok(c)) return false;
+    return true;
+}
+bool keyChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+bool lowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+std::string serialise(const ServiceSettings& s) {
+    return "{\n  \"sdkKey\": " + json::Text(s.sdkKey) + ",\n  \"interstitialUnitId\": " +
+           json::Text(s.interstitialUnitId) + ",\n  \"bannerUnitId\": " + json::Text(s.bannerUnitId) +
+           ",\n  \"attributionSource\": " + json::Text(s.attributionSource) + ",\n  \"userId\": " +
+           json::Text(s.userId) + "\n}\n";
+}
+
+struct Field {
+    const char* name;
+    std::string ServiceSettings::*member;
+    bool (*shaped)(const std::string&);
+    const char* shape;
+};
+
+bool anyText(const std::string&) { return true; }
+bool nonEmpty(const std::string& s) { return !s.empty(); }
+
+const Field kFields[] = {
+    {"sdkKey", &ServiceSettings::sdkKey, &ServiceSettings::IsSdkKeyShaped, "86 letters, digits or hyphens"},
+    {"interstitialUnitId", &ServiceSettings::interstitialUnitId, &ServiceSettings::IsUnitIdShaped,
+     "16 lower-case hexadecimal digits"},
+    {"bannerUnitId", &ServiceSettings::bannerUnitId, &ServiceSettings::IsUnitIdShaped,
+     "16 lower-case hexadecimal digits"},
+    {"attributionSource", &ServiceSettings::attributionSource, &nonEmpty, "a non-empty text"},
+    {"userId", &ServiceSettings::userId, &anyText, "a text"},
+};
+
+void readFields(const nlohmann::json& doc, const std::string& path, ServiceSettings& s) {
+    for (const Field& f : kFields) {
+        auto it = doc.find(f.name);
+        if (it == doc.end()) {
+            Log::Warning("Settings " + path + ": \"" + f.name + "\" is missing; using its placeholder");
+            continue;
+        }
+        if (!it->is_string() || !f.shaped(it->get<std::string>())) {
+            Log::Error("Settings " + path + ": \"" + f.name + "\" must be " + f.shape + "; using its placeholder");
+            continue;
+        }
+        s.*f.member = it->get<std::string>();
+    }
+    for (auto& [name, v] : doc.items()) {
+        bool known = false;
+        for (const Field& f : kFields) known = known || name == f.name;
+        if (!known) Log::Warning("Settings " + path + ": unknown field \"" + name + "\" ignored");
+    }
+}
+
+}  // namespace
+
+bool ServiceSettings::IsSdkKeyShaped(const std::string& s) { return s.size() == 86 && allOf(s, keyChar); }
+bool ServiceSettings::IsUnitIdShaped(const std::string& s) { return s.size() == 16 && allOf(s, lowerHex); }
+
+ServiceSettings ServiceSettings::Defaults() {
+    ServiceSettings s;
+    const std::string prefix = "local-placeholder-sdk-key-";
+    s.sdkKey = prefix + std::string(86 - prefix.size(), '0');
+    s.interstitialUnitId = "000000000000000a";
+    s.bannerUnitId = "000000000000000b";
+    s.attributionSource = "ad_mediation";
+    s.userId = "USER_ID";
+    return s;
+}
+
+std::string ServiceSettings::DefaultPath(const std::string& dataDir) {
+    return dataDir.empty() ? std::string() : dataDir + "/settings.json";
+}
+
+ServiceSettings ServiceSettings::LoadOrCreate(const std::string& path) {
+    ServiceSettings s = Defaults();
+    if (path.empty()) return s;
+    std::string text, error;
+    switch (safefile::Read(path, text, error)) {
+        case safefile::ReadResult::Missing:
+            if (!safefile::WriteAtomically(path, serialise(s), error))
+                Log::Error("Settings file " + path + " could not be written: " + error);
+            else
+                Log::Info("Settings file " + path + " written with placeholder values");
+            return s;
+        case safefile::ReadResult::Unreadable:
+            Log::Error("Settings file " + path + " cannot be read (" + error + "); using placeholders");
+            return s;
+        case safefile::ReadResult::Ok: break;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        std::string aside;
+        if (safefile::MoveAside(path, aside, error)) {
+            Log::Error("Settings file " + path + " cannot be parsed; moved aside to " + aside +
+                       "; using placeholders");
+            if (!safefile::WriteAtomically(path, serialise(s), error))
+                Log::Error("Settings file " + path + " could not be written: " + error);
+        } else
+            Log::Error("Settings file " + path + " cannot be parsed nor moved aside (" + error +
+                       "); it is left as it is; using placeholders");
+        return s;
+    }
+    readFields(doc, path, s);
+    return s;
+}
+
+}  // namespace platform

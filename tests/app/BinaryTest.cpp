@@ -1,0 +1,84 @@
+// Runs the built ragtap binary as a user would.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "support/AnalyticsLine.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+std::string quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+RunResult ragtap(const std::string& args, const support::TempDir& scratch) {
+    const std::string errFile = scratch / "stderr.txt";
+    const std::string cmd = quote(RAGTAP_BINARY) + " " + args + " >/dev/null 2>" + quote(errFile);
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = support::ReadText(errFile);
+    return r;
+}
+
+}  // namespace
+
+TEST(RagtapBinary, BadOptionsAndUnusableFilesExitWithTwoAndAClearMessage) {
+    support::TempDir scratch, data;
+    const std::string d = " --data-dir " + quote(data.path());
+    support::WriteText(scratch / "bad-input.txt", "0 0 Began 1 2\n1 0 Wiggle 1 2\n");
+    struct Case { std::string args; std::string says; };
+    const Case cases[] = {
+        {"--headless", "--frames"},
+        {"--headless --frames abc" + d, "\"abc\""},
+        {"--headless --frames 5 --bogus" + d, "unknown option \"--bogus\""},
+        {"--headless --frames 5 --screen 12" + d, "WIDTHxHEIGHT"},
+        {"--headless --frames 5 --input " + quote(scratch / "none.txt") + d, scratch / "none.txt"},
+        {"--headless --frames 5 --input " + quote(scratch / "bad-input.txt") + d,
+         scratch / "bad-input.txt" + ":2: unknown phase \"Wiggle\""},
+        {"--headless --frames 5 --assets " + quote(scratch / "no-assets") + d, scratch / "no-assets"},
+        {"--headless --frames 5 --data-dir " + quote(scratch / "bad-input.txt/sub"), "bad-input.txt/sub"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        RunResult r = ragtap(c.args, scratch);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+TEST(RagtapBinary, HeadlessRunBootsTheGameExitsZeroAndWritesItsFiles) {
+    support::TempDir scratch, data;
+    support::WriteText(scratch / "tap.txt", "# one tap\n10 0 Began 270 480\n12 0 Ended 270 480\n");
+    RunResult r = ragtap("--headless --frames 300 --seed 7 --data-dir " + quote(data.path()) + " --input " +
+                       quote(scratch / "tap.txt"),
+                   scratch);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = support::ReadText(data / "ragtap.log");
+    ASSERT_FALSE(log.empty());
+    const std::regex entry("(INFO|WARNING|ERROR) .*");
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, entry)) << line;
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.json"));
+    auto prefs = nlohmann::json::parse(support::ReadText(data / "prefs.json"));
+    EXPECT_EQ(prefs.value("isSegmented", 0), 1);
+    std::set<std::string> events;
+    for (auto& line : support::AnalyticsLine::ReadFile(data / "analytics.jsonl")) events.insert(line.event);
+    EXPECT_TRUE(events.count("App_Open"));
+    EXPECT_TRUE(events.count("Stage_Start"));
+}

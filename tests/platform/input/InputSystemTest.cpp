@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Core.h"
+#include "platform/input/Input.h"
+
+using namespace platform;
+
+namespace {
+
+struct Frame {
+    int count;
+    TouchPhase phase;
+    Vector2 position, delta;
+    bool down, held, up;
+};
+
+Frame snapshot() {
+    Frame f{Input::touchCount(), TouchPhase::Began, {}, {}, Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+            Input::GetMouseButtonUp(0)};
+    if (f.count > 0) {
+        Touch t = Input::GetTouch(0);
+        f.phase = t.phase;
+        f.position = t.position;
+        f.delta = t.deltaPosition;
+    }
+    return f;
+}
+
+}  // namespace
+
+TEST(InputSystem, ScriptedTouchGoesThroughItsPhasesAndDrivesButtonZero) {
+    Engine engine;
+    InputSystem::Of(engine).SetScript(InputScript::Parse(
+        "1 3 Began 10 20\n"
+        "3 3 Moved 15 26\n"
+        "5 3 Ended 16 26\n",
+        "drag"));
+    struct Want { int count; TouchPhase phase; Vector2 delta; bool down, held, up; };
+    const Want want[] = {
+        {0, TouchPhase::Began, {}, false, false, false},
+        {1, TouchPhase::Began, {0, 0}, true, true, false},
+        {1, TouchPhase::Stationary, {0, 0}, false, true, false},
+        {1, TouchPhase::Moved, {5, 6}, false, true, false},
+        {1, TouchPhase::Stationary, {0, 0}, false, true, false},
+        {1, TouchPhase::Ended, {1, 0}, false, false, true},
+        {0, TouchPhase::Began, {}, false, false, false},
+    };
+    for (size_t frame = 0; frame < std::size(want); ++frame) {
+        SCOPED_TRACE(frame);
+        engine.RunFrame();
+        Frame f = snapshot();
+        const Want& w = want[frame];
+        ASSERT_EQ(f.count, w.count);
+        if (w.count) {
+            EXPECT_EQ(f.phase, w.phase);
+            EXPECT_EQ(f.delta, w.delta);
+            EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+        }
+        EXPECT_EQ(f.down, w.down);
+        EXPECT_EQ(f.held, w.held);
+        EXPECT_EQ(f.up, w.up);
+    }
+    EXPECT_EQ(Input::mousePosition(), Vector3(16, 26, 0));  // the last touch's place stays
+}
+
+TEST(InputSystem, OnlyTheFirstTouchDrivesThePointer) {
+    Engine engine;
+    auto& input = InputSystem::Of(engine);
+    input.FeedTouch(0, TouchPhase::Began, 100, 100);
+    engine.RunFrame();
+    input.FeedTouch(1, TouchPhase::Began, 300, 300);
+    engine.RunFrame();
+    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(100, 100, 0));
+    input.FeedTouch(0, TouchPhase::Ended, 100, 100);
+    engine.RunFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    engine.RunFrame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_FALSE(Input::GetMouseButton(0));  // the second finger does not take over mid-touch
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+}
+
+TEST(InputSystem, EventsForOneFingerWithinOneFrameAreSpreadOverFrames) {
+    Engine engine;
+    auto& input = InputSystem::Of(engine);
+    input.FeedTouch(0, TouchPhase::Began, 5, 5);
+    input.FeedTouch(0, TouchPhase::Ended, 5, 5);  // a tap shorter than a frame
+    engine.RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    engine.RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST(InputSystem, LiveMouseFeedGivesDownHeldUp) {
+    Engine engine;
+    auto& input = InputSystem::Of(engine);
+    input.FeedMouse(10, 10, false);
+    input.FeedMouse(20, 30, true);
+    input.FeedMouse(20, 30, false);  // a click between two frames is still seen
+    engine.RunFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(20, 30, 0));
+    engine.RunFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(InputSystem, MoveForAFingerThatIsNotDownIsIgnoredWithAWarning) {
+    Engine engine;
+    LogCapture log;
+    InputSystem::Of(engine).FeedTouch(4, TouchPhase::Moved, 1, 1);
+    engine.RunFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "finger 4"));
+}

@@ -1,0 +1,70 @@
+#include <filesystem>
+#include <regex>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Core.h"
+#include "platform/services/Services.h"
+#include "support/TempDir.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+TEST(ServiceSettings, MissingFileIsWrittenWithPlaceholdersOfTheRightShape) {
+    support::TempDir dir;
+    const std::string path = dir / "settings.json";
+    ServiceSettings s = ServiceSettings::LoadOrCreate(path);
+    auto doc = nlohmann::json::parse(support::ReadText(path));
+    const std::regex key("[A-Za-z0-9-]{86}"), unit("[0-9a-f]{16}");
+    EXPECT_TRUE(std::regex_match(doc["sdkKey"].get<std::string>(), key));
+    EXPECT_TRUE(std::regex_match(doc["interstitialUnitId"].get<std::string>(), unit));
+    EXPECT_TRUE(std::regex_match(doc["bannerUnitId"].get<std::string>(), unit));
+    EXPECT_NE(doc["interstitialUnitId"], doc["bannerUnitId"]);
+    EXPECT_EQ(doc["userId"], "USER_ID");
+    EXPECT_FALSE(doc["attributionSource"].get<std::string>().empty());
+    EXPECT_EQ(s.sdkKey, doc["sdkKey"]);
+    EXPECT_EQ(ServiceSettings::LoadOrCreate(path).bannerUnitId, s.bannerUnitId);
+}
+
+TEST(ServiceSettings, FileValuesAreUsedAndBadFieldsReportedWithoutTheKey) {
+    support::TempDir dir;
+    const std::string path = dir / "settings.json";
+    const std::string goodKey = std::string(80, 'Q') + "-abc12";
+    const std::string badKey = "secret_with_underscore";
+    support::WriteText(path, "{\"sdkKey\": \"" + goodKey + "\", \"interstitialUnitId\": \"0123456789abcdef\", "
+                             "\"bannerUnitId\": \"0123456789ABCDEF\", \"attributionSource\": \"src\", \"userId\": \"USER_ID\"}");
+    LogCapture log;
+    ServiceSettings s = ServiceSettings::LoadOrCreate(path);
+    EXPECT_EQ(s.sdkKey, goodKey);
+    EXPECT_EQ(s.interstitialUnitId, "0123456789abcdef");
+    EXPECT_EQ(s.bannerUnitId, ServiceSettings::Defaults().bannerUnitId);  // upper-case hex is refused
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"bannerUnitId\""));
+
+    support::WriteText(path, "{\"sdkKey\": \"" + badKey + "\"}");
+    const std::string before = support::ReadText(path);
+    s = ServiceSettings::LoadOrCreate(path);
+    EXPECT_EQ(s.sdkKey, ServiceSettings::Defaults().sdkKey);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"sdkKey\""));
+    EXPECT_EQ(support::ReadText(path), before);  // kept for the user to mend
+    for (auto& l : log.lines()) {
+        EXPECT_EQ(l.text.find(goodKey), std::string::npos) << l.text;
+        EXPECT_EQ(l.text.find(badKey), std::string::npos) << l.text;
+    }
+}
+
+TEST(ServiceSettings, MalformedFileIsKeptAsideAndReported) {
+    support::TempDir dir;
+    const std::string path = dir / "settings.json";
+    support::WriteText(path, "{\"sdkKey\": ");
+    LogCapture log;
+    ServiceSettings s = ServiceSettings::LoadOrCreate(path);
+    EXPECT_EQ(s.sdkKey, ServiceSettings::Defaults().sdkKey);
+    std::string aside;
+    for (auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) aside = e.path().string();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(support::ReadText(aside), "{\"sdkKey\": ");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, aside));
+}
