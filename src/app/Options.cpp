@@ -27,8 +27,9 @@ void parseScreen(const std::string& v, Options& o) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: ragtap --headless --frames N [--data-dir D] [--assets A] [--input FILE] [--seed S] "
-           "[--screen WxH]\n";
+    return "usage: ragtap [--headless --frames N | --screenshot FILE --frames N] [--data-dir D] [--assets A]\n"
+           "              [--input FILE] [--seed S] [--screen WxH]\n"
+           "Without --headless the game opens a window.\n";
 }
 
 std::string DefaultDataDir() {
@@ -69,6 +70,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--input") {
             o.inputFile = takeValue();
             if (o.inputFile.empty()) throw AppError("--input needs a file");
+        } else if (name == "--screenshot") {
+            o.screenshot = takeValue();
+            if (o.screenshot.empty()) throw AppError("--screenshot needs a file");
         } else if (name == "--seed") {
             std::string v = takeValue();
             uint64_t s = 0;
@@ -79,6 +83,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.help) return o;
     if (o.headless && o.frames < 0) throw AppError("--headless needs --frames N");
+    if (!o.screenshot.empty() && o.frames < 0) throw AppError("--screenshot needs --frames N");
+    if (!o.screenshot.empty() && o.headless) throw AppError("--screenshot draws a window; leave out --headless");
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.dataDir.empty()) throw AppError("no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir");
     if (o.assetsDir.empty()) o.assetsDir = DefaultAssetsDir();

@@ -1,6 +1,7 @@
 #pragma once
 // The command line:
-//   ragtap --headless --frames N [--data-dir D] [--assets A] [--input FILE] [--seed S] [--screen WxH]
+//   ragtap [--headless] [--frames N] [--screenshot FILE] [--data-dir D] [--assets A] [--input FILE]
+//          [--seed S] [--screen WxH]
 // Defaults: data folder $XDG_DATA_HOME/ragtap (else ~/.local/share/ragtap), assets from the source
 // tree, a seed drawn at random. "--name value" and "--name=value" are both accepted.
 #include <cstdint>
@@ -17,6 +18,7 @@ struct Options {
     std::string dataDir;
     std::string assetsDir;
     std::string inputFile;
+    std::string screenshot;  // window mode: write frame N (--frames) as a PNG and exit
     std::optional<uint64_t> seed;
     int screenWidth = 540;
     int screenHeight = 960;

@@ -121,6 +121,12 @@ bool nonEmpty(const char* name) {
 
 bool HaveDisplay() { return nonEmpty("DISPLAY") || nonEmpty("WAYLAND_DISPLAY") || nonEmpty("SDL_VIDEODRIVER"); }
 
+int ReportNoDisplay(const std::string& why) {
+    std::cerr << "ragtap: no display to open a window on (" << why << ").\n"
+              << "To run without a window: ragtap --headless --frames N\n";
+    return 2;
+}
+
 int RunWindow(Game& game, const WindowOptions& options) {
     platform::Engine& engine = game.engine();
     const int screenW = engine.config().screenWidth, screenH = engine.config().screenHeight;
@@ -132,11 +138,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
     glOptions.vsync = !screenshot;
     std::unique_ptr<platform::render::GlContext> gl;
     if (HaveDisplay()) gl = platform::render::GlContext::Open(glOptions, &error);
-    if (!gl) {
-        std::cerr << "ragtap: no display to open a window on (" << error << ").\n"
-                  << "To run without a window: ragtap --headless --frames N\n";
-        return 2;
-    }
+    if (!gl) return ReportNoDisplay(error);
     platform::Renderer& renderer = platform::render::Install(engine);
     EventFeeder feeder(game.input(), gl->window(), screenW, screenH);
 

@@ -18,6 +18,8 @@ struct WindowOptions {
 // A display to open a window on: $DISPLAY or $WAYLAND_DISPLAY, or a video driver chosen through
 // $SDL_VIDEODRIVER (SDL would otherwise fall back to an invisible off-screen window).
 bool HaveDisplay();
+// Says on stderr that there is no display and how to run headless; returns the exit code 2.
+int ReportNoDisplay(const std::string& why);
 
 // 0 after the window closed, the game quit, the frames ran out or the screenshot was written;
 // 2 when there is no display (a message on stderr says how to run headless); 1 when the

@@ -6,10 +6,7 @@
 #include "app/AppError.h"
 #include "app/Game.h"
 #include "app/Options.h"
-#if __has_include("app/WindowLoop.h")
 #include "app/WindowLoop.h"
-#define RAGTAP_HAS_WINDOW 1
-#endif
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -24,19 +21,13 @@ int main(int argc, char** argv) {
             std::cout << app::Usage();
             return 0;
         }
-#ifndef RAGTAP_HAS_WINDOW
-        if (!options.headless) {
-            std::cerr << "ragtap: the window is not built yet; run with --headless --frames N\n";
-            return 2;
-        }
-#endif
+        // Say so before making any folder when there is nowhere to show the window.
+        if (!options.headless && !app::HaveDisplay()) return app::ReportNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
         app::Game game(app::GameSetup::From(options));
         game.Start("Boot");
         int code = 0;
         if (options.headless) game.RunHeadless(options.frames);
-#ifdef RAGTAP_HAS_WINDOW
-        else code = app::RunWindow(game, {std::string(), options.frames});
-#endif
+        else code = app::RunWindow(game, {options.screenshot, options.frames});
         game.Quit();
         return code;
     } catch (const app::AppError& e) {
