@@ -11,10 +11,11 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/SafeFile.h"
 #include "platform/services/ServiceHub.h"
-#if __has_include("platform/data/Data.h")
+#include "platform/anim/AnimAssets.h"
+#include "platform/audio/Audio.h"
 #include "platform/data/Data.h"
-#define RAGTAP_HAS_DATA 1
-#endif
+#include "platform/render/Render.h"
+#include "platform/ui/UI.h"
 
 namespace app {
 
@@ -76,16 +77,17 @@ Game::~Game() {
 std::string Game::logPath() const { return setup_.dataDir + "/ragtap.log"; }
 
 void Game::installSceneData() {
+    // Every kind's asset loaders and systems, so scene files can name any component type.
+    platform::render::Install(*engine_);
+    platform::ui::Install(*engine_);
+    platform::audio::Install(*engine_);
+    platform::AnimAssets::Install(*engine_);
     if (setup_.assetsDir.empty()) return;
-#ifdef RAGTAP_HAS_DATA
     try {
         platform::data::Install(*engine_, setup_.assetsDir);
     } catch (const std::exception& e) {
         throw AppError(std::string("cannot read the scene data: ") + e.what());
     }
-#else
-    platform::Log::Warning("scene data layer not built yet; scenes load empty");
-#endif
 }
 
 void Game::Start(const std::string& scene) {

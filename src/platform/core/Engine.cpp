@@ -11,6 +11,15 @@ namespace {
 Engine* currentEngine = nullptr;
 constexpr int kMaxStepsPerFrame = 20;
 
+// Active in the hierarchy and not on its way out (itself or an ancestor being destroyed).
+bool runnable(const GameObject* g) {
+    for (const Transform* t = &g->transform(); t; t = t->parent()) {
+        const GameObject* o = t->gameObject();
+        if (!o->activeSelf() || o->destroying()) return false;
+    }
+    return true;
+}
+
 std::vector<GameObject*> preOrder(GameObject& root) {
     std::vector<GameObject*> out;
     root.transform().Walk([&](Transform& t) { out.push_back(t.gameObject()); });
@@ -84,8 +93,7 @@ template <class F> void Engine::eachComponent(F&& f) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || c->destroying() || c->gameObject_->destroying()) continue;
-        if (!c->gameObject_->activeInHierarchy()) continue;
+        if (!c || !c->started_ || !c->enabled_ || c->destroying() || !runnable(c->gameObject_)) continue;
         f(*c);
     }
 }
@@ -260,7 +268,7 @@ void Engine::runPendingStarts() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (!c || !c->wantsStart_) continue;
-        if (c->destroying() || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+        if (c->destroying() || !c->enabled_ || !runnable(c->gameObject_)) continue;
         c->wantsStart_ = false;
         c->started_ = true;
         c->Start();
