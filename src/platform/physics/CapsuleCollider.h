@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+// A capsule along one local axis: direction 0 = x, 1 = y, 2 = z. Height includes both caps.
+class CapsuleCollider : public Collider {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+
+protected:
+    std::unique_ptr<btCollisionShape> buildShape(bool staticHost) const override;
+    ShapeKey shapeKey() const override { return {radius, height, static_cast<double>(direction), 0, 0, 0}; }
+    Vector3 localCenter() const override { return center; }
+    Vector3 shapeScaling(Vector3 lossyScale) const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/physics/Joint.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+namespace {
+// x along `axis`, y along the secondary axis made orthogonal, z completing the frame.
+btMatrix3x3 frameBasis(Vector3 axis, Vector3 secondary) {
+    btVector3 x = bt::ToBt(axis);
+    if (x.length2() < 1e-10f) x = btVector3(1, 0, 0);
+    x.normalize();
+    btVector3 y = bt::ToBt(secondary);
+    y -= x * x.dot(y);
+    if (y.length2() < 1e-10f) {
+        btVector3 z;
+        btPlaneSpace1(x, y, z);
+    }
+    y.normalize();
+    btVector3 z = x.cross(y);
+    return btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+}
+
+bool sameScale(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+}  // namespace
+
+Joint::Joint() = default;
+
+Joint::~Joint() {
+    if (world_) world_->removeJoint(*this);
+    release();
+}
+
+void Joint::OnEnable() { PhysicsWorld::Of(gameObject()->engine()).addJoint(*this); }
+
+void Joint::OnDisable() {
+    if (world_) world_->removeJoint(*this);
+}
+
+bool Joint::tryBuild() {
+    if (!world_ || constraint_) return constraint_ != nullptr;
+    Rigidbody* own = GetComponent<Rigidbody>();
+    if (!own || !own->inWorld()) return false;
+    Rigidbody* other = connectedBody.get();
+    if (connectedBody.raw() && (!other || !other->inWorld())) return false;
+
+    btRigidBody& a = *own->body();
+    btRigidBody& b = other ? *other->body() : btTypedConstraint::getFixedBody();
+    builtScale_ = transform().lossyScale();
+    builtConnectedScale_ = other ? other->transform().lossyScale() : Vector3::One();
+
+    btTransform frameA(frameBasis(axis, secondaryAxis()), bt::ToBt(Vector3::Scale(anchor, builtScale_)));
+    btTransform world = a.getWorldTransform() * frameA;
+    btTransform bPose = other ? b.getWorldTransform() : btTransform::getIdentity();
+    btTransform frameB = bPose.inverse() * world;
+    if (!autoConfigureConnectedAnchor && other)
+        frameB.setOrigin(bt::ToBt(Vector3::Scale(connectedAnchor, builtConnectedScale_)));
+
+    constraint_ = makeConstraint(a, b, frameA, frameB);
+    if (!constraint_) return false;
+    world_->dynamics().addConstraint(constraint_.get(), !enableCollision);
+    builtOwn_ = own;
+    builtConnected_ = other;
+    builtAnchor_ = anchor;
+    builtAxis_ = axis;
+    builtConnectedAnchor_ = connectedAnchor;
+    return true;
+}
+
+void Joint::release() {
+    if (!constraint_) return;
+    if (world_) world_->dynamics().removeConstraint(constraint_.get());
+    constraint_.reset();
+    builtOwn_ = nullptr;
+    builtConnected_ = nullptr;
+}
+
+void Joint::refresh() {
+    if (constraint_) {
+        Rigidbody* other = connectedBody.get();
+        bool stale = other != builtConnected_ || GetComponent<Rigidbody>() != builtOwn_ ||
+                     !sameScale(transform().lossyScale(), builtScale_) || !sameScale(anchor, builtAnchor_) ||
+                     !sameScale(axis, builtAxis_) || !sameScale(connectedAnchor, builtConnectedAnchor_) ||
+                     (other && !sameScale(other->transform().lossyScale(), builtConnectedScale_));
+        if (!stale) return;
+        release();
+    }
+    tryBuild();
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/physics/MeshCollider.h"
+
+#include <cstdint>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/BulletConvert.h"
+
+namespace platform {
+
+RAGTAP_COMPONENT(MeshCollider, r) {
+    r.Field("isTrigger", &MeshCollider::isTrigger);
+    r.Field("sharedMesh", &MeshCollider::sharedMesh);
+    r.Field("convex", &MeshCollider::convex);
+}
+
+namespace {
+constexpr float kHullMargin = 0.01f;
+
+std::unique_ptr<btCollisionShape> triangleShape(const Mesh& mesh) {
+    auto data = std::make_unique<btTriangleMesh>();
+    const auto& v = mesh.vertices;
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        auto at = [&](size_t k) { return bt::ToBt(v[static_cast<size_t>(mesh.triangles[k])]); };
+        data->addTriangle(at(i), at(i + 1), at(i + 2));
+    }
+    // Bullet's triangle shape only points at its triangles; this keeps them alive with it.
+    struct Owning : btBvhTriangleMeshShape {
+        explicit Owning(std::unique_ptr<btTriangleMesh> d) : btBvhTriangleMeshShape(d.get(), true), data(std::move(d)) {}
+        std::unique_ptr<btTriangleMesh> data;
+    };
+    return std::make_unique<Owning>(std::move(data));
+}
+
+bool trianglesValid(const Mesh& mesh) {
+    if (mesh.triangles.size() < 3) return false;
+    for (int i : mesh.triangles)
+        if (i < 0 || static_cast<size_t>(i) >= mesh.vertices.size()) return false;
+    return true;
+}
+}  // namespace
+
+std::function<std::shared_ptr<Mesh>(GameObject&)>& MeshCollider::defaultMeshProvider() {
+    static std::function<std::shared_ptr<Mesh>(GameObject&)> provider;
+    return provider;
+}
+
+void MeshCollider::Awake() {
+    if (!sharedMesh && defaultMeshProvider()) sharedMesh = defaultMeshProvider()(*gameObject());
+}
+
+Collider::ShapeKey MeshCollider::shapeKey() const {
+    auto id = static_cast<double>(reinterpret_cast<std::uintptr_t>(sharedMesh.get()));
+    return {id, sharedMesh ? static_cast<double>(sharedMesh->version) : 0.0,
+            sharedMesh ? static_cast<double>(sharedMesh->vertices.size()) : 0.0, convex ? 1.0 : 0.0, 0, 0};
+}
+
+std::unique_ptr<btCollisionShape> MeshCollider::buildShape(bool staticHost) const {
+    if (!sharedMesh || sharedMesh->vertices.empty()) return nullptr;
+    // A moving body can only carry a convex shape; a static one may keep the exact triangles.
+    if (!convex && staticHost && trianglesValid(*sharedMesh)) return triangleShape(*sharedMesh);
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vector3& p : sharedMesh->vertices) hull->addPoint(bt::ToBt(p), false);
+    hull->recalcLocalAabb();
+    hull->optimizeConvexHull();
+    hull->setMargin(kHullMargin);
+    return hull;
+}
+
+}  // namespace platform

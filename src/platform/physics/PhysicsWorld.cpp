@@ -1,0 +1,301 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/PhysicsDynamicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+namespace {
+constexpr int kSolverIterations = 12;
+
+// Layer matrix first; then only pairs that can matter: one side dynamic, or a trigger against
+// anything that moves. Kinematic-kinematic and kinematic-static pairs never reach the narrowphase.
+struct LayerPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        int top = std::max(a->getUserIndex2(), b->getUserIndex2());
+        bool trigger = a->getUserIndex3() != 0 || b->getUserIndex3() != 0;
+        return top == PhysicsWorld::Dynamic || (trigger && top >= PhysicsWorld::Moving);
+    }
+};
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<LayerPairFilter>()) {
+    world_ = std::make_unique<PhysicsDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_->setGravity(bt::ToBt(gravity_));
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->getSolverInfo().m_numIterations = kSolverIterations;
+    matrix_.fill(-1);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally leave first; cut whatever is left loose so their destructors do not call back.
+    for (Joint* j : joints_) {
+        j->release();
+        j->world_ = nullptr;
+    }
+    for (Collider* c : colliders_) {
+        if (c->host_) c->host_->detach(*c);
+        c->destroyOwnObject();
+        c->world_ = nullptr;
+    }
+    for (Rigidbody* rb : bodies_) {
+        if (rb->inWorld_) world_->removeRigidBody(rb->body_.get());
+        rb->inWorld_ = false;
+        rb->world_ = nullptr;
+    }
+    contacts_.Clear();
+}
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) { return engine.GetOrAddSystem<PhysicsWorld>(); }
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsWorld::set_gravity(Vector3 g) {
+    gravity_ = g;
+    world_->setGravity(bt::ToBt(g));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    bool was = GetIgnoreLayerCollision(a, b);
+    if (was == ignore) return;
+    auto bit = [](int l) { return static_cast<int>(1u << l); };
+    if (ignore) {
+        matrix_[a] &= ~bit(b);
+        matrix_[b] &= ~bit(a);
+    } else {
+        matrix_[a] |= bit(b);
+        matrix_[b] |= bit(a);
+    }
+    refilterAll();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (matrix_[a] & static_cast<int>(1u << b)) == 0;
+}
+
+int PhysicsWorld::collisionMask(int layer) const { return (layer < 0 || layer > 31) ? 0 : matrix_[layer]; }
+
+int PhysicsWorld::solverIterations() const { return world_->getSolverInfo().m_numIterations; }
+void PhysicsWorld::set_solverIterations(int n) { world_->getSolverInfo().m_numIterations = std::max(1, n); }
+
+// ---------------------------------------------------------------- broadphase membership
+
+void PhysicsWorld::insert(btCollisionObject& o, int layer, Kind kind, bool trigger) {
+    o.setUserIndex2(kind);
+    o.setUserIndex3(trigger ? 1 : 0);
+    int group = static_cast<int>(1u << std::clamp(layer, 0, 31));
+    int mask = collisionMask(layer);
+    if (auto* rb = btRigidBody::upcast(&o))
+        world_->addRigidBody(rb, group, mask);
+    else
+        world_->addCollisionObject(&o, group, mask);
+}
+
+void PhysicsWorld::extract(btCollisionObject& o) {
+    if (auto* rb = btRigidBody::upcast(&o))
+        world_->removeRigidBody(rb);
+    else
+        world_->removeCollisionObject(&o);
+}
+
+void PhysicsWorld::refilterAll() {
+    for (Rigidbody* rb : bodies_) rb->reinsert();
+    for (Collider* c : colliders_)
+        if (c->object_) {
+            extract(*c->object_);
+            insert(*c->object_, c->gameObject()->layer(), static_cast<Kind>(c->builtKind_), c->builtTrigger_);
+        }
+}
+
+// ---------------------------------------------------------------- lookups
+
+Collider* PhysicsWorld::colliderOf(const btCollisionObject* o, int childIndex) const {
+    if (!o) return nullptr;
+    if (o->getUserIndex() == 1) return static_cast<Rigidbody*>(o->getUserPointer())->colliderAt(childIndex);
+    if (o->getUserIndex() == 2) return static_cast<Collider*>(o->getUserPointer());
+    return nullptr;
+}
+
+PhysicsWorld::Kind PhysicsWorld::kindOf(const Collider& c) const {
+    if (c.host_) return c.host_->simulatedKinematic() ? Moving : Dynamic;
+    return c.builtKind_ < 0 ? Static : static_cast<Kind>(c.builtKind_);
+}
+
+Rigidbody* PhysicsWorld::nearestBody(const Collider& c) {
+    for (Transform* t = &c.transform(); t; t = t->parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->inWorld_) return rb;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::addBody(Rigidbody& rb) {
+    if (rb.inWorld_) return;
+    bodies_.push_back(&rb);
+    rb.world_ = this;
+    rb.create();
+    rb.applySettings();
+    insert(*rb.body_, rb.gameObject()->layer(), static_cast<Kind>(rb.filterKind()), false);
+    rb.appliedLayer_ = rb.gameObject()->layer();
+    rb.inWorld_ = true;
+    rehomeBelow(rb.transform());
+}
+
+void PhysicsWorld::removeBody(Rigidbody& rb) {
+    if (!rb.inWorld_) return;
+    for (Joint* j : joints_)
+        if (j->involves(rb)) j->release();
+    extract(*rb.body_);
+    rb.inWorld_ = false;
+    std::erase(bodies_, &rb);
+    rehomeBelow(rb.transform());
+}
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (std::find(colliders_.begin(), colliders_.end(), &c) != colliders_.end()) return;
+    colliders_.push_back(&c);
+    c.world_ = this;
+    rehome(c, false);
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    auto it = std::find(colliders_.begin(), colliders_.end(), &c);
+    if (it == colliders_.end()) return;
+    colliders_.erase(it);
+    if (c.host_) c.host_->detach(c);
+    c.destroyOwnObject();
+    c.attached_.reset();
+    c.homed_ = false;
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::addJoint(Joint& j) {
+    if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
+    j.world_ = this;
+    j.tryBuild();
+}
+
+void PhysicsWorld::removeJoint(Joint& j) {
+    j.release();
+    std::erase(joints_, &j);
+    j.world_ = nullptr;
+}
+
+void PhysicsWorld::rehomeBelow(Transform& root) {
+    std::vector<Collider*> below;
+    for (Collider* c : colliders_)
+        if (c->transform().IsChildOf(&root)) below.push_back(c);
+    for (Collider* c : below) rehome(*c, false);
+}
+
+void PhysicsWorld::rehome(Collider& c, bool rebuildShape) {
+    Rigidbody* body = nearestBody(c);
+    c.attached_ = body;
+    Rigidbody* want = (c.isTrigger || c.alwaysOwnsObject()) ? nullptr : body;
+    bool settled = c.homed_ && c.builtTrigger_ == c.isTrigger && want == c.host_;
+    if (settled && !rebuildShape) {
+        if (c.object_ && c.ownKind() != c.builtKind_) {
+            extract(*c.object_);
+            c.builtKind_ = c.ownKind();
+            insert(*c.object_, c.builtLayer_, static_cast<Kind>(c.builtKind_), c.builtTrigger_);
+        }
+        return;
+    }
+    if (c.host_) c.host_->detach(c);
+    c.destroyOwnObject();
+    if (rebuildShape) c.shape_.reset();
+    c.builtTrigger_ = c.isTrigger;
+    c.homed_ = true;
+    if (want) {
+        c.ensureShape(false);
+        want->attach(c);
+    } else {
+        c.ensureShape(true);
+        c.createOwnObject();
+    }
+}
+
+void PhysicsWorld::refreshCollider(Collider& c) {
+    Rigidbody* body = nearestBody(c);
+    Rigidbody* want = (c.isTrigger || c.alwaysOwnsObject()) ? nullptr : body;
+    bool shapeStale = c.shapeKey() != c.builtKey_ || (want == nullptr) != c.builtForStatic_;
+    if (want != c.host_ || c.isTrigger != c.builtTrigger_ || c.attached_.get() != body || shapeStale) {
+        rehome(c, shapeStale);
+        return;
+    }
+    if (c.host_) {
+        c.host_->refreshChild(c);
+        return;
+    }
+    if (!c.object_) return;
+    int layer = c.gameObject()->layer();
+    int kind = c.ownKind();
+    if (layer != c.builtLayer_ || kind != c.builtKind_) {
+        extract(*c.object_);
+        c.builtLayer_ = layer;
+        c.builtKind_ = kind;
+        insert(*c.object_, layer, static_cast<Kind>(kind), c.builtTrigger_);
+    }
+    bool rescaled = c.applyScale();
+    c.syncOwnObject(rescaled);
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::SyncTransforms() { syncAll(false); }
+
+void PhysicsWorld::syncAll(bool withMoves) {
+    std::vector<Rigidbody*> bodies = bodies_;
+    for (Rigidbody* rb : bodies) rb->applySettings();
+    std::vector<Collider*> colliders = colliders_;
+    for (Collider* c : colliders)
+        if (std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end()) refreshCollider(*c);
+    for (Rigidbody* rb : bodies_) rb->syncFromTransform(withMoves);
+    for (Joint* j : joints_) j->refresh();
+}
+
+void PhysicsWorld::OnFixedStep(float dt) {
+    lastDt_ = dt;
+    ++steps_;
+    syncAll(true);
+    for (Rigidbody* rb : bodies_) rb->preStepVelocity_ = rb->velocity();
+    inStep_ = true;
+    world_->stepSimulation(dt, 0, dt);
+    inStep_ = false;
+    writeBack();
+    contacts_.Update(*this);
+}
+
+void PhysicsWorld::writeBack() {
+    std::vector<std::pair<int, Rigidbody*>> order;
+    order.reserve(bodies_.size());
+    for (Rigidbody* rb : bodies_) {
+        int depth = 0;
+        for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
+        order.emplace_back(depth, rb);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, rb] : order)
+        if (rb->writeBack()) rb->recordStamp();
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// The physics kind's system: owns the Bullet world, steps it once per engine physics step, keeps
+// bodies and transforms in sync and delivers contact and trigger calls after each step.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
+#include "platform/physics/ContactTracker.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+struct btOverlapFilterCallback;
+
+namespace platform {
+
+class CharacterController;
+class Collider;
+class Engine;
+class Joint;
+class Rigidbody;
+class Transform;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    // How a collision object moves, as the pair filter and the contact rules see it.
+    enum Kind { Static = 0, Moving = 1, Dynamic = 2 };  // Moving: kinematic, character, trigger on a moving object
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    static PhysicsWorld& Of(Engine& engine);
+
+    void OnFixedStep(float dt) override;
+
+    // ---- settings
+    Vector3 gravity() const { return gravity_; }
+    void set_gravity(Vector3 g);
+    bool queriesHitTriggers = true;
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    int collisionMask(int layer) const;
+    int solverIterations() const;
+    void set_solverIterations(int n);
+    long long stepCount() const { return steps_; }
+    float lastStep() const { return lastDt_; }
+
+    // Applies pending transform writes, moves and field changes to Bullet (done before every step;
+    // queries call it too, so they see this frame's writes).
+    void SyncTransforms();
+
+    // ---- Bullet
+    btDiscreteDynamicsWorld& dynamics() const { return *world_; }
+    Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
+    Kind kindOf(const Collider& c) const;
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
+    // ---- registration, called by the components
+    void addBody(Rigidbody& rb);
+    void removeBody(Rigidbody& rb);
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
+    // (Re)inserts an object with its layer filter; removing first drops every cached pair.
+    void insert(btCollisionObject& o, int layer, Kind kind, bool trigger);
+    void extract(btCollisionObject& o);
+    // Colliders at and below `root` look for their nearest body again.
+    void rehomeBelow(Transform& root);
+
+private:
+    void rehome(Collider& c, bool rebuildShape);
+    void syncAll(bool withMoves);
+    void refreshCollider(Collider& c);
+    void writeBack();
+    void refilterAll();
+    static Rigidbody* nearestBody(const Collider& c);
+
+    std::unique_ptr<btCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    ContactTracker contacts_;
+
+    std::vector<Rigidbody*> bodies_;      // registration order (deterministic)
+    std::vector<Collider*> colliders_;
+    std::vector<Joint*> joints_;
+    std::array<int, 32> matrix_{};        // row per layer: the layers it collides with
+    Vector3 gravity_{0, -9.81f, 0};
+    long long steps_ = 0;
+    float lastDt_ = 0.02f;
+    bool inStep_ = false;
+};
+
+}  // namespace platform

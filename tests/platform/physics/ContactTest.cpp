@@ -1,0 +1,167 @@
+#include "PhysicsFixture.h"
+
+namespace platform::testing {
+
+using PhysicsContacts = PhysicsFixture;
+
+TEST_F(PhysicsContacts, DroppedBoxBeginsOneContactStaysAndEndsWhenLifted) {
+    GameObject* ground = Ground();
+    GameObject* box = Box("Box", {0, 1, 0});
+    auto* onBox = Record(box);
+    auto* onGround = Record(ground);
+    Step(60);
+    EXPECT_EQ(onBox->summary(), "enter:Ground stay:Ground");
+    EXPECT_EQ(onGround->summary(), "enter:Box stay:Box");
+    EXPECT_EQ(onBox->count("enter:Ground"), 1);
+    box->transform().set_position({0, 5, 0});
+    Step();
+    EXPECT_EQ(onBox->summary(), "enter:Ground stay:Ground exit:Ground");
+    EXPECT_EQ(onGround->summary(), "enter:Box stay:Box exit:Box");
+
+    const Collision& hit = onBox->collisions.front();
+    EXPECT_EQ(hit.gameObject, ground);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    ASSERT_GT(hit.contactCount(), 0);
+    EXPECT_NEAR(hit.GetContact(0).point.y, 0, 0.05f);
+    EXPECT_GT(hit.GetContact(0).normal.y, 0.9f);  // from the ground towards the box
+    EXPECT_GT(hit.relativeVelocity.y, 1.0f);      // the ground rises towards the falling box
+    EXPECT_LT(onGround->collisions.front().GetContact(0).normal.y, -0.9f);
+}
+
+struct PairCase {
+    const char* name;
+    bool aKinematic;
+    bool bBody, bKinematic;
+    bool expectEvents;
+};
+
+TEST_F(PhysicsContacts, KinematicPairsWithKinematicOrStaticGiveNoEvents) {
+    const PairCase cases[] = {
+        {"kinematic-static", true, false, false, false},
+        {"kinematic-kinematic", true, true, true, false},
+        {"kinematic-dynamic", true, true, false, true},
+        {"dynamic-static", false, false, false, true},
+    };
+    for (const PairCase& c : cases) {
+        Engine e;
+        PhysicsWorld::Of(e).set_gravity({});
+        GameObject* a = e.CreateGameObject("A");
+        a->AddComponent<BoxCollider>();
+        a->AddComponent<Rigidbody>()->isKinematic = c.aKinematic;
+        GameObject* b = e.CreateGameObject("B");
+        b->transform().set_position({0.9f, 0, 0});
+        b->AddComponent<BoxCollider>();
+        if (c.bBody) b->AddComponent<Rigidbody>()->isKinematic = c.bKinematic;
+        auto* rec = a->AddComponent<CallRecorder>();
+        for (int i = 0; i < 3; ++i) e.RunFrame(e.fixedDeltaTime());
+        EXPECT_EQ(!rec->calls.empty(), c.expectEvents) << c.name;
+    }
+}
+
+TEST_F(PhysicsContacts, TransformDrivenKinematicFistStillTouchesDynamicBodies) {
+    world().set_gravity({});
+    GameObject* part = Box("Part", {0, 0, 0});
+    GameObject* fist = Box("Fist", {-3, 0, 0}, {0.3f, 0.3f, 0.3f});
+    Body(fist)->isKinematic = true;
+    auto* rec = Record(part);
+    for (int i = 1; i <= 10; ++i) {
+        fist->transform().set_position({-3 + i * 0.3f, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(rec->count("enter:Fist"), 1);
+}
+
+TEST_F(PhysicsContacts, FreezingABodyEndsItsContactAndReleasingItBeginsAnother) {
+    Ground();
+    GameObject* box = Box("Box", {0, 0.55f, 0});
+    auto* rec = Record(box);
+    Step(20);
+    Body(box)->isKinematic = true;
+    Step(5);
+    Body(box)->isKinematic = false;
+    Step(5);
+    EXPECT_EQ(rec->summary(), "enter:Ground stay:Ground exit:Ground enter:Ground stay:Ground");
+}
+
+TEST_F(PhysicsContacts, LayerMatrixFiltersContacts) {
+    Ground();
+    GameObject* low = Box("Low", {0, 0.5f, 0});
+    GameObject* high = Box("High", {0, 2, 0});
+    low->set_layer(8);
+    high->set_layer(9);
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8));
+    auto* rec = Record(high);
+    Step(100);
+    EXPECT_NEAR(high->transform().position().y, 0.5f, 0.05f);  // fell through Low onto the ground
+    EXPECT_EQ(rec->count("enter:Low"), 0);
+    Physics::IgnoreLayerCollision(8, 9, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
+}
+
+class DestroyOnContact : public Component {
+public:
+    void OnCollisionEnter(const Collision& c) override { gameObject()->engine().DestroyImmediate(c.gameObject); }
+};
+
+TEST_F(PhysicsContacts, DestroyingTheOtherObjectInsideAContactCallIsSafe) {
+    GameObject* ground = Ground();
+    ground->AddComponent<DestroyOnContact>();
+    Box("Doomed", {0, 0.6f, 0});
+    Box("Doomed2", {3, 0.6f, 0});
+    Step(30);
+    EXPECT_EQ(engine.Find("Doomed"), nullptr);
+    EXPECT_EQ(engine.Find("Doomed2"), nullptr);
+}
+
+// ---------------------------------------------------------------- triggers
+
+TEST_F(PhysicsContacts, TriggerFiresEnterStayExitAgainstAKinematicBody) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, false);
+    zone->GetComponent<Collider>()->isTrigger = true;
+    GameObject* mover = Box("Mover", {-3, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Body(mover)->isKinematic = true;
+    auto* onZone = Record(zone);
+    auto* onMover = Record(mover);
+    for (int i = 1; i <= 30; ++i) {
+        Body(mover)->MovePosition({-3 + i * 0.2f, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(onZone->summary(), "tenter:Mover tstay:Mover texit:Mover");
+    EXPECT_EQ(onMover->summary(), "tenter:Zone tstay:Zone texit:Zone");
+    EXPECT_GT(onZone->count("tstay:Mover"), 5);
+}
+
+TEST_F(PhysicsContacts, TriggerFiresAgainstACharacterControllerButNotAgainstStatics) {
+    Ground();
+    GameObject* zone = Box("Zone", {0, 1, 0}, {2, 2, 2}, false);
+    zone->GetComponent<Collider>()->isTrigger = true;
+    Box("Wall", {0.5f, 1, 3}, {0.2f, 0.2f, 0.2f}, false);  // a static solid inside the zone is ignored
+    GameObject* player = engine.CreateGameObject("Player");
+    player->transform().set_position({-4, 1.01f, 0});
+    player->AddComponent<CharacterController>()->height = 2;
+    auto* onZone = Record(zone);
+    auto* onPlayer = Record(player);
+    for (int i = 0; i < 40; ++i) {
+        player->GetComponent<CharacterController>()->Move({0.2f, -0.01f, 0});
+        Step();
+    }
+    EXPECT_EQ(onZone->summary(), "tenter:Player tstay:Player texit:Player");
+    EXPECT_EQ(onPlayer->summary(), "tenter:Zone tstay:Zone texit:Zone");
+}
+
+TEST_F(PhysicsContacts, SwitchingATriggerToSolidAtRunTime) {
+    Ground();
+    GameObject* plate = Box("Plate", {0, 1, 0}, {2, 0.2f, 2}, false);
+    plate->GetComponent<Collider>()->isTrigger = true;
+    GameObject* box = Box("Box", {0, 3, 0}, {0.5f, 0.5f, 0.5f});
+    Step(80);
+    EXPECT_NEAR(box->transform().position().y, 0.25f, 0.03f);  // fell through the trigger
+    plate->GetComponent<Collider>()->isTrigger = false;
+    box->transform().set_position({0, 3, 0});
+    Step(80);
+    EXPECT_NEAR(box->transform().position().y, 1.35f, 0.03f);  // now stands on the plate
+}
+
+}  // namespace platform::testing
