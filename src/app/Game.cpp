@@ -14,6 +14,7 @@
 #include "platform/anim/AnimAssets.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/Data.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Render.h"
 #include "platform/ui/UI.h"
 
@@ -82,6 +83,11 @@ void Game::installSceneData() {
     platform::ui::Install(*engine_);
     platform::audio::Install(*engine_);
     platform::AnimAssets::Install(*engine_);
+    // A mesh collider added in code without a mesh takes the one its object shows.
+    platform::MeshCollider::defaultMeshProvider() = [](platform::GameObject& g) -> std::shared_ptr<platform::Mesh> {
+        auto* filter = g.GetComponent<platform::MeshFilter>();
+        return filter ? filter->currentMesh() : nullptr;
+    };
     if (setup_.assetsDir.empty()) return;
     try {
         platform::data::Install(*engine_, setup_.assetsDir);
