@@ -143,16 +143,7 @@ unsigned RenderTexture::BindableTexture() {
 
 std::vector<uint8_t> RenderTexture::ReadBlock(int x, int y, int w, int h) const {
     syncCpuFromGpu();
-    std::vector<uint8_t> out;
-    int x0 = std::max(0, x), y0 = std::max(0, y);
-    int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
-    if (x1 <= x0 || y1 <= y0) return out;
-    out.reserve(static_cast<size_t>(x1 - x0) * (y1 - y0) * 4);
-    for (int row = y0; row < y1; ++row) {
-        auto begin = pixels_.begin() + (static_cast<size_t>(row) * width_ + x0) * 4;
-        out.insert(out.end(), begin, begin + (x1 - x0) * 4);
-    }
-    return out;
+    return copyBlock(pixels_, width_, height_, x, y, w, h);
 }
 
 void RenderTexture::Destroy() {

@@ -22,6 +22,20 @@ Texture::~Texture() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+std::vector<uint8_t> Texture::copyBlock(const std::vector<uint8_t>& rgba, int width, int height, int x, int y,
+                                        int w, int h) {
+    std::vector<uint8_t> out;
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+    if (x1 <= x0 || y1 <= y0) return out;
+    out.reserve(static_cast<size_t>(x1 - x0) * (y1 - y0) * 4);
+    for (int row = y0; row < y1; ++row) {
+        auto begin = rgba.begin() + (static_cast<size_t>(row) * width + x0) * 4;
+        out.insert(out.end(), begin, begin + (x1 - x0) * 4);
+    }
+    return out;
+}
+
 void Texture::Destroy() {
     destroyed_ = true;
     width_ = 0;

@@ -46,6 +46,9 @@ public:
 protected:
     void applySampling(unsigned glTexture) const;
     static void deleteTexture(render::GlHandle& h);
+    // A block of RGBA8 rows out of a width x height image, clipped to it.
+    static std::vector<uint8_t> copyBlock(const std::vector<uint8_t>& rgba, int width, int height, int x, int y,
+                                          int w, int h);
     int width_ = 0;
     int height_ = 0;
     bool destroyed_ = false;

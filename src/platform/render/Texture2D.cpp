@@ -188,16 +188,7 @@ unsigned Texture2D::BindableTexture() {
 }
 
 std::vector<uint8_t> Texture2D::ReadBlock(int x, int y, int w, int h) const {
-    std::vector<uint8_t> out;
-    int x0 = std::max(0, x), y0 = std::max(0, y);
-    int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
-    if (x1 <= x0 || y1 <= y0) return out;
-    out.reserve(static_cast<size_t>(x1 - x0) * (y1 - y0) * 4);
-    for (int row = y0; row < y1; ++row) {
-        auto begin = pixels_.begin() + (static_cast<size_t>(row) * width_ + x0) * 4;
-        out.insert(out.end(), begin, begin + (x1 - x0) * 4);
-    }
-    return out;
+    return copyBlock(pixels_, width_, height_, x, y, w, h);
 }
 
 void Texture2D::Destroy() {
