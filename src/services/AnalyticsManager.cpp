@@ -42,8 +42,11 @@ constexpr int kAttackThrottleSteps = 20;
 
 // The context values, read afresh for every event.
 AnalyticsParam S() { return {"Stage", PlayerPrefs::GetInt("totalLevel", 1)}; }
-// The level just left: computed in 32 bits before widening.
-AnalyticsParam SMinus1() { return {"Stage", PlayerPrefs::GetInt("totalLevel", 1) - 1}; }
+// The level just left: computed in 32 bits (wrapping, not overflowing) before widening.
+AnalyticsParam SMinus1() {
+    const auto level = static_cast<uint32_t>(PlayerPrefs::GetInt("totalLevel", 1));
+    return {"Stage", static_cast<int32_t>(level - 1u)};
+}
 AnalyticsParam N() { return {"Stage_Name", PlayerPrefs::GetString("stageName", "")}; }
 AnalyticsParam V() { return {"Vibration", PlayerPrefs::GetInt("isVibration", 0) != 0 ? "On" : "Off"}; }
 AnalyticsParam E() { return {"SE", PlayerPrefs::GetString("isSound", "SoundOn") == "SoundOff" ? "Off" : "On"}; }

@@ -1,6 +1,8 @@
 // The analytics reporter: every event's parameters in order with their kinds, the context values
 // read from the preferences, the "Attack" throttle, its log lines and the single-instance rule.
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,11 @@ TEST_F(AnalyticsManagerTest, RevenueOnLevelOneReportsStageZero) {
     EXPECT_EQ(Last().param("Stage"), 0);
     reporter->WatchBanner(0);
     EXPECT_EQ(Last().param("Stage"), 1);
+
+    // The level before is taken in 32 bits: the lowest level wraps instead of overflowing.
+    h.prefs().SetInt("totalLevel", std::numeric_limits<int32_t>::min());
+    reporter->RevenueInste(1.5f);
+    EXPECT_EQ(Last().param("Stage"), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(AnalyticsManagerTest, AttackThrottleDropsFalseReportsForTwentyPhysicsSteps) {
