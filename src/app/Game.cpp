@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+
+#include <nlohmann/json.hpp>
 
 #include "app/AppError.h"
 #include "app/LogFile.h"
@@ -15,6 +18,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/data/Data.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "platform/ui/UI.h"
 
@@ -91,8 +95,29 @@ void Game::installSceneData() {
     if (setup_.assetsDir.empty()) return;
     try {
         platform::data::Install(*engine_, setup_.assetsDir);
+        readCollisionMatrix();
     } catch (const std::exception& e) {
         throw AppError(std::string("cannot read the scene data: ") + e.what());
+    }
+}
+
+// physics.json: {"ignoreLayerCollisions": [[13, 8], ...]} lists the layer pairs that never touch.
+void Game::readCollisionMatrix() {
+    const std::string path = setup_.assetsDir + "/physics.json";
+    if (!std::filesystem::exists(path)) return;
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    auto fail = [&path](const std::string& what) { throw AppError(path + ": " + what); };
+    if (doc.is_discarded() || !doc.is_object()) fail("expected a JSON object");
+    for (auto& [key, value] : doc.items()) {
+        if (key != "ignoreLayerCollisions") fail("unknown key \"" + key + "\"");
+        if (!value.is_array()) fail("ignoreLayerCollisions: expected a list of layer pairs");
+        for (auto& pair : value) {
+            bool ok = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[1].is_number_integer();
+            int a = ok ? pair[0].get<int>() : -1, b = ok ? pair[1].get<int>() : -1;
+            if (a < 0 || a > 31 || b < 0 || b > 31) fail("ignoreLayerCollisions: " + pair.dump() + " is not a pair of layers 0..31");
+            platform::Physics::IgnoreLayerCollision(a, b, true);
+        }
     }
 }
 

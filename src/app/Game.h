@@ -65,6 +65,7 @@ public:
 
 private:
     void installSceneData();
+    void readCollisionMatrix();
 
     GameSetup setup_;
     std::unique_ptr<LogFile> log_;

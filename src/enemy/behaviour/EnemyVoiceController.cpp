@@ -1,0 +1,7 @@
+#include "enemy/behaviour/EnemyVoiceController.h"
+
+namespace game {
+
+RAGTAP_COMPONENT(EnemyVoiceController, r) { (void)r; }
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "stage/EnemyNameManager.h"
+
+namespace game {
+
+RAGTAP_COMPONENT(EnemyNameManager, r) { (void)r; }
+
+}  // namespace game
