@@ -51,7 +51,11 @@ Engine::~Engine() {
         if (objects_.count(go->GetInstanceID())) destroyNow(*go);
     routines_.clear();
     objects_.clear();
-    systems_.clear();
+    // From the back, each out of the list before it dies: a dying system may look up the others.
+    while (!systems_.empty()) {
+        auto s = std::move(systems_.back());
+        systems_.pop_back();
+    }
     if (currentEngine == this) currentEngine = nullptr;
 }
 
