@@ -15,15 +15,9 @@ namespace enemytest {
 
 using namespace platform;
 
-support::HarnessOptions ShippedAssets() {
-    support::HarnessOptions o;
-    o.assetsDir = support::SourceAssets();
-    return o;
-}
-
 class DummyCycle : public ::testing::Test {
 protected:
-    support::GameHarness h{ShippedAssets()};
+    support::GameHarness h{support::ShippedAssets()};
     GameObject* player = nullptr;
     std::unique_ptr<EnemyRig> rig;
     Animator* animator = nullptr;

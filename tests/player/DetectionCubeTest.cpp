@@ -10,7 +10,7 @@ namespace {
 using namespace platform;
 
 struct SensorScene {
-    support::GameHarness h{playertest::WithAssets()};
+    support::GameHarness h{support::ShippedAssets()};
     playertest::Player player = playertest::AddPlayer(h);
     SensorScene() { h.StepPhysics(2); }
     game::DetectionCube* dc() { return player.sensor; }

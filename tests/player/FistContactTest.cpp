@@ -17,7 +17,7 @@ using game::CameraManager;
 using game::HitHandController;
 
 struct FistScene {
-    support::GameHarness h{playertest::WithAssets()};
+    support::GameHarness h{support::ShippedAssets()};
     Camera* camera = playertest::AddMainCamera(h);
     VirtualCamera* vc = nullptr;
     CameraManager* cameras = h.Add<CameraManager>("CameraManager");
@@ -140,7 +140,7 @@ TEST(CameraManagerFieldOfView, EasesTowardsSixtyAndHoldsSevenStepsPerHold) {
 }
 
 TEST(CameraManagerFieldOfView, FindsTheVirtualCameraItselfAndHoldsNothingWithoutOne) {
-    support::GameHarness h{playertest::WithAssets()};
+    support::GameHarness h{support::ShippedAssets()};
     auto* cameras = h.Add<CameraManager>("CameraManager");
     h.StepPhysics(1);
     cameras->FOVShallow();

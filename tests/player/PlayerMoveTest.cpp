@@ -13,7 +13,7 @@ using namespace platform;
 using game::PlayerController;
 
 struct MoveScene {
-    support::GameHarness h{playertest::WithAssets()};
+    support::GameHarness h{support::ShippedAssets()};
     Camera* camera = playertest::AddMainCamera(h, {0, 4, -6}, {25, 0, 0});  // pitched down: flat forward is +z
     playertest::Player player = playertest::AddPlayer(h);
     MoveScene() { h.StepPhysics(3); }

@@ -14,12 +14,6 @@ namespace playertest {
 
 using namespace platform;
 
-support::HarnessOptions WithAssets() {
-    support::HarnessOptions o;
-    o.assetsDir = support::SourceAssets();
-    return o;
-}
-
 Camera* AddMainCamera(support::GameHarness& h, Vector3 at, Vector3 euler) {
     GameObject* go = h.Create("Main Camera");
     go->set_tag("MainCamera");

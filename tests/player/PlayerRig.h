@@ -18,7 +18,6 @@ class DetectionCube;
 
 namespace playertest {
 
-support::HarnessOptions WithAssets();
 
 // The main camera at `at`, looking along +z unless rotated.
 platform::Camera* AddMainCamera(support::GameHarness& h, platform::Vector3 at = {}, platform::Vector3 euler = {});

@@ -16,7 +16,7 @@ using game::HitHandController;
 constexpr float kCx = 270, kCy = 480;  // the screen's centre: the camera's forward ray
 
 struct PunchScene {
-    support::GameHarness h{playertest::WithAssets()};
+    support::GameHarness h{support::ShippedAssets()};
     Camera* camera = playertest::AddMainCamera(h);
     Fist fist = playertest::AddFist(h);
     PunchScene() { h.Step(); }
@@ -122,7 +122,7 @@ TEST(PunchAim, RayHitsBodyPartsAndListedObjectsSphereCastFindsTheRestOrThreeUnit
         {"empty list", {}, 8, "Untagged", onRay, false, {along, 0, 0}, false},
     };
     for (const AimCase& c : cases) {
-        support::GameHarness h{playertest::WithAssets()};
+        support::GameHarness h{support::ShippedAssets()};
         Camera* camera = playertest::AddMainCamera(h);
         Fist fist = playertest::AddFist(h, c.tags);
         if (c.blockerLayer >= 0) playertest::AddBox(h, "Blocker", c.blockerAt, {0.2f, 0.2f, 0.2f}, c.blockerTag, c.blockerLayer);

@@ -15,14 +15,6 @@
 
 namespace {
 
-// The shipped scenes and stage templates.
-support::HarnessOptions WithAssets(uint64_t seed = 1) {
-    support::HarnessOptions o;
-    o.assetsDir = support::SourceAssets();
-    o.seed = seed;
-    return o;
-}
-
 using game::UserSegment;
 using support::GameHarness;
 
@@ -55,7 +47,7 @@ protected:
         h.Step(2);  // the boot's first run, then the game scene's
     }
     UserSegment* segment() { return h.engine().FindObjectOfType<UserSegment>(); }
-    GameHarness h{WithAssets()};
+    GameHarness h{support::ShippedAssets()};
 };
 
 TEST_F(BootTest, FirstLaunchWritesTheWholeFlagTableAndLoadsTheGameScene) {
@@ -86,7 +78,7 @@ TEST_F(BootTest, FirstLaunchWritesTheWholeFlagTableAndLoadsTheGameScene) {
 TEST(BootDraw, CoversAllThreeValuesAndTest0AlwaysMatches) {
     std::set<std::string> seen;
     for (uint64_t seed = 1; seed <= 40 && seen.size() < 3; ++seed) {
-        GameHarness g(WithAssets(seed));
+        GameHarness g(support::ShippedAssets(seed));
         g.LoadScene("Boot");
         g.Step();
         const std::string drawn = g.prefs().GetString("StageChange", "");
@@ -129,7 +121,7 @@ TEST(BootPendingReset, RestartsProgressOnlyWhenAsked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.isReload);
-        GameHarness g(WithAssets());
+        GameHarness g(support::ShippedAssets());
         g.prefs().SetInt("isSegmented", 1);
         g.prefs().SetInt("isReload", c.isReload);
         g.prefs().SetInt("stageLevel", 1);

@@ -10,12 +10,6 @@ namespace {
 
 using namespace platform;
 
-support::HarnessOptions ShippedAssets() {
-    support::HarnessOptions o;
-    o.assetsDir = support::SourceAssets();
-    return o;
-}
-
 std::vector<game::RagController*> StageEnemies(support::GameHarness& h) {
     std::vector<game::RagController*> out;
     for (GameObject* go : h.engine().FindGameObjectsWithTag("Enemy")) out.push_back(go->GetComponent<game::RagController>());
@@ -32,7 +26,7 @@ float WorstGap(const game::RagController& r) {
 class EnemyStageRun : public ::testing::TestWithParam<int> {};
 
 TEST_P(EnemyStageRun, EnemiesStandAndFollowTheirDummies) {
-    support::GameHarness h(ShippedAssets());
+    support::GameHarness h(support::ShippedAssets());
     h.prefs().SetInt("stageLevel", GetParam());
     h.LoadScene("HandPhysics");
     h.StepPhysics(50);  // the first second
@@ -56,7 +50,7 @@ TEST_P(EnemyStageRun, EnemiesStandAndFollowTheirDummies) {
 INSTANTIATE_TEST_SUITE_P(EnemyStages, EnemyStageRun, ::testing::Values(0, 1));
 
 TEST(EnemyStageRoster, FirstLevelPlaysTheTablesCount) {
-    support::GameHarness h(ShippedAssets());
+    support::GameHarness h(support::ShippedAssets());
     h.prefs().SetString("StageChange", "On");
     h.prefs().SetInt("totalLevel", 1);
     h.LoadScene("HandPhysics");

@@ -14,14 +14,6 @@
 
 namespace {
 
-// The shipped scenes and stage templates.
-support::HarnessOptions WithAssets(uint64_t seed = 1) {
-    support::HarnessOptions o;
-    o.assetsDir = support::SourceAssets();
-    o.seed = seed;
-    return o;
-}
-
 using game::StageManager;
 using platform::LocalAdMediation;
 using support::GameHarness;
@@ -54,7 +46,7 @@ public:
     int stageLevel() { return h.prefs().GetInt("stageLevel", 0); }
     size_t starts() { return h.Events("Stage_Start").size(); }
 
-    GameHarness h{WithAssets()};
+    GameHarness h{support::ShippedAssets()};
 };
 
 TEST(StageStart, SpawnsTheStoredTemplateCountsItsEnemiesAndReportsTheStart) {

@@ -10,6 +10,13 @@ namespace support {
 
 std::string SourceAssets() { return app::DefaultAssetsDir(); }
 
+HarnessOptions ShippedAssets(uint64_t seed) {
+    HarnessOptions o;
+    o.assetsDir = SourceAssets();
+    o.seed = seed;
+    return o;
+}
+
 GameHarness::GameHarness(HarnessOptions options)
     : options_(std::move(options)), capture_(std::make_unique<platform::LogCapture>()) {
     boot();

@@ -40,6 +40,8 @@ struct HarnessOptions {
 
 // The source tree's assets folder.
 std::string SourceAssets();
+// Options for a game on the shipped scenes and templates.
+HarnessOptions ShippedAssets(uint64_t seed = 1);
 
 class GameHarness {
 public:

@@ -8,18 +8,10 @@ Run from anywhere: python3 assets/anim/tools/make_enemy_anims.py
 import json
 import os
 import re
+import sys
 
-
-NUM = r"-?[\d.eE+-]+"
-
-
-def dumps(doc):
-    """JSON with number lists kept on one line, as hand-written files have them."""
-    text = json.dumps(doc, indent=2)
-    flat = re.compile(r"\[\s*(" + NUM + r"(?:\s*,\s*" + NUM + r")*)\s*\]")
-    text = flat.sub(lambda m: "[" + ", ".join(s.strip() for s in m.group(1).split(",")) + "]", text)
-    nested = re.compile(r"\[\s*(\[[^\[\]]*\](?:\s*,\s*\[[^\[\]]*\])*)\s*\]")
-    return nested.sub(lambda m: "[" + re.sub(r"\]\s*,\s*\[", "], [", m.group(1)) + "]", text) + "\n"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from compact_json import dumps  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ANIM = os.path.dirname(HERE)
