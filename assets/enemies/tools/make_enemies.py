@@ -69,8 +69,8 @@ def limit(v):
     return {"limit": v}
 
 
-def part_object(spec, parts, root, ragdoll, material):
-    name, parent, pivot, prim, off, scale, mass = spec
+def part_object(row, parts, root, ragdoll, material):
+    name, parent, pivot, prim, off, scale, mass = row
     comps = [{"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": not ragdoll,
                                               "angularDrag": 0.05, "maxAngularVelocity": 50}}]
     if ragdoll and parent:

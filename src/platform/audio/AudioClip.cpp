@@ -28,22 +28,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& fullPath) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<unsigned char> wav, const std::string& name) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
         throw AssetError(name + ": not a readable WAV clip (" + SDL_GetError() + ")");
     SDL_FreeWAV(buffer);
-    int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) throw AssetError(name + ": WAV clip has no sample format");
+    int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+    if (frameBytes <= 0 || format.freq <= 0) throw AssetError(name + ": WAV clip has no sample format");
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->wav_ = std::move(wav);
     clip->name_ = name;
-    clip->frequency_ = spec.freq;
-    clip->channels_ = spec.channels;
+    clip->frequency_ = format.freq;
+    clip->channels_ = format.channels;
     clip->samples_ = static_cast<int>(length / static_cast<Uint32>(frameBytes));
-    clip->length_ = static_cast<float>(clip->samples_) / static_cast<float>(spec.freq);
+    clip->length_ = static_cast<float>(clip->samples_) / static_cast<float>(format.freq);
     return clip;
 }
 

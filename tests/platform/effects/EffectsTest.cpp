@@ -28,12 +28,12 @@ struct EffectsFeedback : ::testing::Test {
     void SetUp() override {
         GameObject* go = engine.CreateGameObject("feedbacks", nullptr, true);
         player = go->AddComponent<FeedbackPlayer>();
-        FeedbackSpec spec;
-        spec.target = &hand->transform();
-        spec.duration = 1;
-        spec.remapZero = 1;
-        spec.remapOne = 2;
-        player->specs = {spec, spec};
+        FeedbackSpec item;
+        item.target = &hand->transform();
+        item.duration = 1;
+        item.remapZero = 1;
+        item.remapOne = 2;
+        player->specs = {item, item};
         engine.Awaken(go);
         squash = dynamic_cast<SquashAndStretchFeedback*>(player->Feedbacks.at(0).get());
     }
