@@ -33,7 +33,7 @@ struct Ragdoll {
 };
 
 inline Ragdoll BuildRagdoll(Engine& engine, Vector3 at, const std::string& name = "Ragdoll", int layer = 0) {
-    struct Spec {
+    struct PartShape {
         const char* name;
         int parent;
         Vector3 pos, size, anchor;
@@ -41,7 +41,7 @@ inline Ragdoll BuildRagdoll(Engine& engine, Vector3 at, const std::string& name 
         bool sphere;
     };
     // Positions are relative to the root, which stands on its feet; anchors sit where a part meets its parent.
-    static const Spec specs[15] = {
+    static const PartShape shapes[15] = {
         {"body", -1, {0, 1.0f, 0}, {0.3f, 0.2f, 0.2f}, {}, 10, false},
         {"body2", 0, {0, 1.3f, 0}, {0.3f, 0.35f, 0.2f}, {0, -0.175f, 0}, 8, false},
         {"head", 1, {0, 1.62f, 0}, {0.24f, 0.24f, 0.24f}, {0, -0.12f, 0}, 4, true},
@@ -62,7 +62,7 @@ inline Ragdoll BuildRagdoll(Engine& engine, Vector3 at, const std::string& name 
     rig.root = engine.CreateGameObject(name);
     rig.root->transform().set_position(at);
     std::vector<GameObject*> objects;
-    for (const Spec& s : specs) {
+    for (const PartShape& s : shapes) {
         Transform* parent = s.parent < 0 ? &rig.root->transform() : &objects[static_cast<size_t>(s.parent)]->transform();
         GameObject* g = engine.CreateGameObject(s.name, parent);
         g->set_layer(layer);
