@@ -246,7 +246,15 @@ void Engine::activateTree(GameObject& root) {
         }
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
-            if (c->awoken_ && c->enabled_ && !c->enabledCalled_ && !c->destroying()) enableComponent(*c);
+            if (c->destroying()) continue;
+            Ref<Component> keep(c);
+            if (!c->awoken_) {
+                // Added while its object was inactive: created now.
+                c->awoken_ = true;
+                c->Awake();
+                if (!ref || !keep) break;
+            }
+            if (c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) enableComponent(*c);
             if (!ref) break;
         }
     }

@@ -163,6 +163,8 @@ void CharacterController::placeAt(Vector3 capsuleCenter) {
 CollisionFlags CharacterController::Move(Vector3 motion) {
     if (!isActiveAndEnabled() || !world() || !ownObject()) return CollidedNone;
     if (motion.magnitude() < minMoveDistance) return flags_;
+    // Like the scene queries: field changes since the last step (e.g. isTrigger) must reach Bullet first.
+    world()->SyncTransforms();
     syncOwnObjectNow();
     Vector3 start = worldCenter();
     Vector3 pos = depenetrate(start);

@@ -109,6 +109,17 @@ TEST_F(EngineFixture, InactiveObjectIsCreatedAtFirstActivationAndChildrenFollowP
     EXPECT_EQ(take(), (std::vector<std::string>{"c.OnEnable"}));
 }
 
+TEST_F(EngineFixture, ComponentAddedWhileInactiveIsCreatedAtActivation) {
+    GameObject* go = engine.CreateGameObject("zone");
+    go->SetActive(false);
+    auto r = std::make_unique<Recorder>();
+    r->id = "late";
+    go->AddComponent(std::move(r));
+    EXPECT_TRUE(take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+}
+
 TEST_F(EngineFixture, DeferredObjectsAwakenTogetherInPreOrderAndStartLaterInCreationOrder) {
     GameObject* root = engine.CreateGameObject("root", nullptr, true);
     auto* a = root->AddComponent<Recorder>();

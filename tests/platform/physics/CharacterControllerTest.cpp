@@ -138,4 +138,15 @@ TEST_F(PhysicsCharacter, BlockedByDynamicBodiesWithoutPushingThemAndReportsTheCo
     EXPECT_EQ(rec->count("enter:Player"), 1);
 }
 
+TEST_F(PhysicsCharacter, WallSwitchedToTriggerStopsBlockingOnTheNextMove) {
+    Ground();
+    GameObject* wall = Box("Wall", {0, 1, 2}, {10, 2, 1}, false);  // faces -z at z = 1.5
+    auto* cc = Player({0, 0, 0});
+    Walk(cc, {0, 0, 0.1f}, 20);  // pressed against the wall
+    float blocked = cc->transform().position().z;
+    wall->GetComponent<Collider>()->isTrigger = true;
+    Walk(cc, {0, 0, 0.1f}, 1);
+    EXPECT_NEAR(cc->transform().position().z, blocked + 0.1f, 1e-3f);
+}
+
 }  // namespace platform::testing
