@@ -35,7 +35,6 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
-    if (gameObject()->destroying()) return;
     const ServiceSettings& settings = ServiceHub::Of(gameObject()->engine()).settings();
     adUnitId = settings.interstitialUnitId;
 

@@ -77,8 +77,6 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::Start() {
-    // A later copy is being removed: it reports nothing.
-    if (gameObject()->destroying()) return;
     if (isInit == 0) {
         AddOpen();
         isInit = 1;

@@ -23,17 +23,12 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::Start() {
-    if (isCopy()) return;
     Application::set_targetFrameRate(60);
     counter_flag = true;
 }
 
 void TimeManager::Update() {
-    if (isCopy()) return;
     if (counter_flag) elapsedTime += Time::deltaTime();
 }
-
-// A later copy is on its way out; it must not run the clock meanwhile.
-bool TimeManager::isCopy() const { return gameObject()->destroying(); }
 
 }  // namespace game

@@ -15,9 +15,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-
-private:
-    bool isCopy() const;
 };
 
 }  // namespace game

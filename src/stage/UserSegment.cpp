@@ -133,8 +133,6 @@ constexpr const char* kStageChange[] = {"Off", "On", "Gradient"};
 }  // namespace
 
 void UserSegment::Start() {
-    // A copy of the boot object is already being removed by its AdsManager.
-    if (gameObject()->destroying()) return;
     StartDatas(0);
 }
 
