@@ -31,7 +31,7 @@ protected:
     // A fresh scene; table tests call it again for every case.
     void SetUp() override {
         rig.reset();
-        h->reset();
+        h.reset();
         h = std::make_unique<support::GameHarness>(support::ShippedAssets());
         player = h->Create("Player");
         auto* pc = player->AddComponent<game::PlayerController>();
@@ -249,12 +249,13 @@ TEST_F(EnemyFight, WanderTurnsBackWhileOutsideItsBoundsAndDrawsNewHeadings) {
     EXPECT_NEAR(std::abs(Mathf::DeltaAngle(dummyYaw(), yaw)), 180, 0.01f);
     rig->dummyRoot->transform().set_position(Vector3(3, 0, 0));
     const float inside = dummyYaw();
-    m->zombieBuffer = 0;
+    m->zombieBuffer = 1;
     h->StepPhysics(1);
-    EXPECT_EQ(m->zombieBuffer, -1);
+    EXPECT_EQ(m->zombieBuffer, 0);
     EXPECT_NEAR(Mathf::DeltaAngle(dummyYaw(), inside), 0, 0.01f);
-    h->StepPhysics(1);
+    h->StepPhysics(1);  // below zero: a new heading and a new count
     EXPECT_GE(m->zombieBuffer, 300);
+    EXPECT_LE(m->zombieBuffer, 479);
 }
 
 TEST_F(EnemyFight, TheDummyGoesWhenItsEnemyDiesWhateverTheFlags) {
