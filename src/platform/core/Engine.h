@@ -8,6 +8,7 @@
 //   3. routines that resume (next frame, timed waits run out), delayed calls
 //   4. LateUpdate, cameras, rendering, end-of-frame routines
 //   5. deferred destruction, then pending scene loads
+// The class is defined over Engine.cpp and the Engine*.cpp files beside it, one per responsibility.
 #include <functional>
 #include <memory>
 #include <string>
@@ -188,6 +189,7 @@ private:
     struct PendingDestroy { ObjectId id; Object* target; std::shared_ptr<bool> life; bool isObject; double when; };
     struct PendingInvoke { Ref<Component> owner; std::string method; double when; long long id; };
 
+    void makeCurrent();  // the static helpers talk to this engine from now on
     void addSystem(std::unique_ptr<EngineSystem> s);
     void eachSystem(const std::function<void(EngineSystem&)>& f);
     void registerComponent(Component* c);

@@ -1,0 +1,115 @@
+// The frame loop: physics steps, per-frame calls, time, and the application-wide messages.
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/EngineTree.h"
+
+namespace platform {
+
+using engine_tree::runnable;
+
+namespace {
+constexpr int kMaxStepsPerFrame = 20;
+}  // namespace
+
+void Engine::RunFrame() { RunFrame(config_.frameDelta); }
+
+void Engine::RunFrames(int n) {
+    for (int i = 0; i < n && !quitRequested_; ++i) RunFrame();
+}
+
+template <class F> void Engine::eachComponent(F&& f) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->enabled_ || c->destroying() || !runnable(c->gameObject_)) continue;
+        f(*c);
+    }
+}
+
+void Engine::RunFrame(float realDelta) {
+    makeCurrent();
+    unscaledDeltaTime_ = realDelta;
+    unscaledTime_ += realDelta;
+    deltaTime_ = std::min(realDelta, maximumDeltaTime_) * timeScale_;
+    time_ += deltaTime_;
+
+    eachSystem([&](EngineSystem& s) { s.OnFrameBegin(); });
+    runPendingStarts();
+
+    int steps = 0;
+    while (fixedTime_ + fixedDeltaTime_ <= time_ + 1e-9) {
+        if (steps == kMaxStepsPerFrame) {
+            fixedTime_ = time_;  // drop the backlog rather than spiral
+            break;
+        }
+        fixedTime_ += fixedDeltaTime_;
+        fixedStep();
+        ++steps;
+    }
+
+    runPendingStarts();
+    eachComponent([](Component& c) { c.Update(); });
+    eachSystem([&](EngineSystem& s) { s.OnUpdate(); });
+    resumeRoutines(Routine::WaitKind::NextFrame);
+    runInvokes();
+    runPendingStarts();
+    eachComponent([](Component& c) { c.LateUpdate(); });
+    eachSystem([&](EngineSystem& s) { s.OnLateUpdate(); });
+    eachSystem([&](EngineSystem& s) { s.OnRender(); });
+    resumeRoutines(Routine::WaitKind::EndOfFrame);
+    eachSystem([&](EngineSystem& s) { s.OnFrameEnd(); });
+
+    processDestroys(false);
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        componentsDirty_ = false;
+    }
+    std::erase_if(routines_, [](const auto& r) { return r->ended(); });
+
+    if (!pendingImmediate_.empty()) {
+        std::string name = std::exchange(pendingImmediate_, {});
+        performSceneLoad(name);
+        if (pendingLoad_ && pendingLoad_->scene() == name) {
+            pendingLoad_->done_ = true;
+            pendingLoad_.reset();
+        }
+    } else if (pendingLoad_ && --pendingLoad_->framesLeft_ < 0) {
+        auto op = std::exchange(pendingLoad_, {});
+        performSceneLoad(op->scene());
+        op->done_ = true;
+    }
+    ++frame_;
+}
+
+void Engine::fixedStep() {
+    inFixedStep_ = true;
+    ++fixedSteps_;
+    runPendingStarts();
+    eachSystem([&](EngineSystem& s) { s.OnBeforeFixedStep(fixedDeltaTime_); });
+    eachComponent([](Component& c) { c.FixedUpdate(); });
+    eachSystem([&](EngineSystem& s) { s.OnFixedStep(fixedDeltaTime_); });
+    resumeRoutines(Routine::WaitKind::FixedStep);
+    inFixedStep_ = false;
+}
+
+void Engine::set_fixedDeltaTime(float dt) { fixedDeltaTime_ = std::max(dt, 0.0001f); }
+void Engine::set_timeScale(float s) { timeScale_ = std::max(s, 0.0f); }
+
+void Engine::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    eachComponent([](Component& c) { c.OnApplicationQuit(); });
+    eachSystem([&](EngineSystem& s) { s.OnQuit(); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    eachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    eachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+}  // namespace platform

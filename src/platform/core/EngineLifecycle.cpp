@@ -1,0 +1,149 @@
+// Object lifecycle: creation, Awake/OnEnable/OnDisable as objects enter and leave the active hierarchy, first runs.
+#include "platform/core/Engine.h"
+
+#include "platform/core/EngineTree.h"
+
+namespace platform {
+
+using engine_tree::preOrder;
+using engine_tree::runnable;
+
+void Engine::registerComponent(Component* c) {
+    if (dynamic_cast<Transform*>(c)) return;
+    components_.push_back(c);
+}
+
+void Engine::enableComponent(Component& c) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+    if (!c.started_) c.wantsStart_ = true;
+}
+
+void Engine::disableComponent(Component& c) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+void Engine::awakeObject(GameObject& go) {
+    go.awoken_ = true;
+    go.deferAwake_ = false;
+    Ref<GameObject> self(&go);
+    // Index loop: Awake may add components to this object.
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        if (c->awoken_ || c->destroying()) continue;
+        Ref<Component> keep(c);
+        c->awoken_ = true;
+        c->Awake();
+        if (!self || !keep) return;
+        if (c->enabled_ && !c->enabledCalled_ && go.activeInHierarchy()) enableComponent(*c);
+        if (!self) return;
+    }
+}
+
+void Engine::Awaken(GameObject* root) {
+    if (!root) return;
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* g : preOrder(*root)) {
+        g->deferAwake_ = false;
+        order.emplace_back(g);
+    }
+    for (auto& ref : order) {
+        GameObject* g = ref.get();
+        if (g && !g->awoken_ && !g->destroying() && g->activeInHierarchy()) awakeObject(*g);
+    }
+}
+
+void Engine::activateTree(GameObject& root) {
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* g : preOrder(root)) order.emplace_back(g);
+    for (auto& ref : order) {
+        GameObject* g = ref.get();
+        if (!g || g->deferAwake_ || !g->activeInHierarchy()) continue;
+        if (!g->awoken_) {
+            awakeObject(*g);
+            continue;
+        }
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroying()) continue;
+            Ref<Component> keep(c);
+            if (!c->awoken_) {
+                // Added while its object was inactive: created now.
+                c->awoken_ = true;
+                c->Awake();
+                if (!ref || !keep) break;
+            }
+            if (c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) enableComponent(*c);
+            if (!ref) break;
+        }
+    }
+}
+
+void Engine::deactivateTree(GameObject& root) {
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* g : preOrder(root)) order.emplace_back(g);
+    for (auto& ref : order) {
+        GameObject* g = ref.get();
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            StopRoutines(c, nullptr);
+            if (c->enabledCalled_) disableComponent(*c);
+            if (!ref) break;
+        }
+    }
+}
+
+void Engine::runPendingStarts() {
+    // Index loop: a Start may create components that also want their first run now.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->wantsStart_) continue;
+        if (c->destroying() || !c->enabled_ || !runnable(c->gameObject_)) continue;
+        c->wantsStart_ = false;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent, bool deferAwake) {
+    std::unique_ptr<GameObject> owned(new GameObject(*this, name));
+    GameObject* go = owned.get();
+    objects_[go->GetInstanceID()] = std::move(owned);
+    if (parent) {
+        go->scene_ = parent->gameObject()->scene_;
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    } else {
+        go->scene_ = activeScene_.get();
+        activeScene_->roots_.push_back(go);
+    }
+    go->transform_->invalidate();
+    go->deferAwake_ = deferAwake;
+    if (!deferAwake && go->activeInHierarchy()) go->awoken_ = true;
+    return go;
+}
+
+GameObject* Engine::CreatePrimitiveCube(const std::string& name) {
+    GameObject* go = CreateGameObject(name, nullptr, true);
+    if (primitiveFactory_) primitiveFactory_(*go, "Cube");
+    Awaken(go);
+    return go;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+    GameObject* go = prefab.Build(*this, parent);
+    Awaken(go);
+    return go;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    GameObject* go = prefab.Build(*this, parent);
+    if (!go) return nullptr;
+    go->transform().SetPositionAndRotation(position, rotation);
+    Awaken(go);
+    return go;
+}
+
+}  // namespace platform
