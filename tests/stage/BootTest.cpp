@@ -68,7 +68,11 @@ TEST_F(BootTest, FirstLaunchWritesTheWholeFlagTableAndLoadsTheGameScene) {
     EXPECT_EQ(prefs.GetString("test0", ""), "StageChange" + drawn);
     ASSERT_NE(segment(), nullptr);
     EXPECT_EQ(segment()->StageChange, at - draws.begin());
-    EXPECT_EQ(prefs.values().size(), kFixedFlags.size() + 2);  // nothing else is written
+    // Nothing else is written but the names of the first level's enemies.
+    size_t others = 0;
+    for (const auto& entry : prefs.values())
+        if (entry.first.rfind("enemyName", 0) != 0) ++others;
+    EXPECT_EQ(others, kFixedFlags.size() + 2);
 
     EXPECT_EQ(h.engine().activeSceneName(), "HandPhysics");
     EXPECT_EQ(h.Events("App_Open").size(), 2u);  // the reporter's own start and the boot's
