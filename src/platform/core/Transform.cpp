@@ -10,6 +10,7 @@ namespace platform {
 
 namespace {
 unsigned long long stampCounter = 0;
+unsigned long long structureCounter = 0;
 
 Vector3 divide(Vector3 a, Vector3 b) {
     auto safe = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
@@ -24,6 +25,8 @@ void Transform::invalidate() {
 }
 
 unsigned long long Transform::changeStamp() const { return stamp_; }
+
+unsigned long long Transform::structureStamp() { return structureCounter; }
 
 void Transform::updateWorld() const {
     if (!worldDirty_) return;
@@ -161,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(go->scene_->roots_, go);
     }
     parent_ = parent;
+    ++structureCounter;
     Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
     if (!parent) {
         if (!scene) scene = &go->engine().activeScene();
