@@ -93,8 +93,11 @@ void Transform::set_rotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    set_position(p);
-    set_rotation(q);
+    // Both from the parent's pose, which neither write moves: one invalidation of the subtree.
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    q = q.normalized();
+    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    invalidate();
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {

@@ -309,15 +309,22 @@ void PhysicsWorld::OnFixedStep(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-    std::vector<std::pair<int, Rigidbody*>> order;
-    order.reserve(bodies_.size());
-    for (Rigidbody* rb : bodies_) {
-        int depth = 0;
-        for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-        order.emplace_back(depth, rb);
+    // Parents before children; the order holds while the bodies and the hierarchy stay the same.
+    if (writeOrderBodies_ != bodiesVersion_ || writeOrderStructure_ != Transform::structureStamp()) {
+        std::vector<std::pair<int, Rigidbody*>> order;
+        order.reserve(bodies_.size());
+        for (Rigidbody* rb : bodies_) {
+            int depth = 0;
+            for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
+            order.emplace_back(depth, rb);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        writeOrder_.clear();
+        for (auto& [depth, rb] : order) writeOrder_.push_back(rb);
+        writeOrderBodies_ = bodiesVersion_;
+        writeOrderStructure_ = Transform::structureStamp();
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, rb] : order)
+    for (Rigidbody* rb : writeOrder_)
         if (rb->writeBack()) rb->recordStamp();
 }
 
