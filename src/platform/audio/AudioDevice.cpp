@@ -55,8 +55,10 @@ std::shared_ptr<AudioDevice> AudioDevice::Acquire(bool headless) {
 }
 
 void AudioDevice::openDevice(bool headless) {
+    // Headless nobody listens: no device and no mixing thread (sources keep their state and timing).
+    if (headless) return;
     std::string why;
-    open_ = (!headless && tryOpen(nullptr, why)) || tryOpen("dummy", why);
+    open_ = tryOpen(nullptr, why) || tryOpen("dummy", why);
     if (!open_) {
         Log::Warning("Audio: no output device (" + why + "); sources keep their state without sound");
         return;

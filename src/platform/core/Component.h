@@ -87,6 +87,12 @@ public:
     // This component as a T (its class or one it derives from), or null. Answered from a table per
     // concrete class after the first cast: lookups run every frame.
     template <class T> T* As();
+    // Whether this component's class answers any of these calls (ComponentKind::Calls): the engine
+    // skips the others when it dispatches.
+    bool answersAny(uint8_t calls) {
+        if (!kind_) kind_ = &ComponentKind::Of(typeid(*this));
+        return (kind_->calls() & calls) != 0;
+    }
 
     // The registered type, or nullptr for a component type that was never registered.
     const TypeInfo* typeInfo() const;
@@ -116,6 +122,20 @@ template <class T> uint8_t OverriddenCalls() {
         calls |= ComponentKind::UpdateCall;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
         calls |= ComponentKind::LateUpdateCall;
+    using OnCollision = void (Component::*)(const Collision&);
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision> &&
+                                   std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> &&
+                                   std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>;
+                  })
+        calls |= ComponentKind::CollisionCall;
+    using OnTrigger = void (Component::*)(Collider*);
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger> &&
+                                   std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger> &&
+                                   std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>;
+                  })
+        calls |= ComponentKind::TriggerCall;
     return calls;
 }
 

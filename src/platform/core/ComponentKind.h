@@ -12,7 +12,14 @@ namespace platform {
 
 class ComponentKind {
 public:
-    enum Calls : uint8_t { FixedUpdateCall = 1, UpdateCall = 2, LateUpdateCall = 4, AllCalls = 7 };
+    enum Calls : uint8_t {
+        FixedUpdateCall = 1,
+        UpdateCall = 2,
+        LateUpdateCall = 4,
+        CollisionCall = 8,  // any of OnCollisionEnter/Stay/Exit
+        TriggerCall = 16,   // any of OnTriggerEnter/Stay/Exit
+        AllCalls = 31
+    };
 
     static ComponentKind& Of(std::type_index concrete);
 

@@ -15,10 +15,9 @@ void Engine::registerComponent(Component* c) {
     if (dynamic_cast<Transform*>(c)) return;
     c->serial_ = ++nextSerial_;
     components_.push_back(c);
-    const uint8_t calls = ComponentKind::Of(typeid(*c)).calls();
-    if (calls & ComponentKind::FixedUpdateCall) fixedUpdaters_.push_back(c);
-    if (calls & ComponentKind::UpdateCall) updaters_.push_back(c);
-    if (calls & ComponentKind::LateUpdateCall) lateUpdaters_.push_back(c);
+    if (c->answersAny(ComponentKind::FixedUpdateCall)) fixedUpdaters_.push_back(c);
+    if (c->answersAny(ComponentKind::UpdateCall)) updaters_.push_back(c);
+    if (c->answersAny(ComponentKind::LateUpdateCall)) lateUpdaters_.push_back(c);
 }
 
 void Engine::unregisterComponent(Component& c) {
