@@ -1,5 +1,6 @@
 // The shipped game driven by touches alone: on level 1 the player walks up to the enemy and taps
-// it until it falls; the stage clears, the level counter rises and the stage reloads.
+// it until it falls; the stage clears, the level counter rises and the stage reloads. The enemy
+// carries a name from the names file, which the defeat tally and the reports use.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -46,6 +47,11 @@ TEST(PunchToClear, TappingTheFirstLevelsEnemyDownClearsAndReloadsTheStage) {
     support::GameHarness h(o);
     h.LoadScene("Boot");
     ASSERT_EQ(h.prefs().GetInt("totalLevel", 1), 1);
+    for (int i = 0; i < 10 && !h.prefs().HasKey("enemyName_1_0"); ++i) h.Step();
+    // The level's one enemy is named from the names file, and keeps its name for a replay.
+    const std::string name = h.prefs().GetString("enemyName_1_0");
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(h.prefs().GetInt("enemyNames_stage_1", 0), 1);
 
     int frames = 0;
     while (h.prefs().GetInt("totalLevel", 1) == 1 && frames < 1200) {
@@ -66,8 +72,13 @@ TEST(PunchToClear, TappingTheFirstLevelsEnemyDownClearsAndReloadsTheStage) {
     EXPECT_EQ(h.engine().sceneLoadsCompleted(), loads + 1);
     EXPECT_EQ(h.engine().activeSceneName(), "HandPhysics");
 
-    EXPECT_EQ(h.Events("Battle_Clear").size(), 1u);
-    EXPECT_GE(h.Events("Attack").size(), 1u);
+    ASSERT_EQ(h.Events("Battle_Clear").size(), 1u);
+    EXPECT_EQ(h.Events("Battle_Clear")[0].param("Enemy_Name"), name);
+    ASSERT_GE(h.Events("Attack").size(), 1u);
+    EXPECT_EQ(h.Events("Attack").back().param("Enemy_Name"), name);
+    // Its label counted the defeat once.
+    EXPECT_EQ(h.prefs().GetInt("kill" + name, 0), 1);
+    EXPECT_EQ(h.log().Count("kill" + name + ": 1"), 1);
     EXPECT_EQ(h.Events("Stage_Clear").size(), 1u);
 }
 

@@ -175,3 +175,23 @@ write("FatEnemy.json", ragdoll("FatEnemy", True, False, fat_m, 5))
 write("FatEnemyDummy.json", dummy("FatEnemyDummy", True))
 write("BananaEnemy.json", ragdoll("BananaEnemy", False, True, banana_m, 3))
 write("BananaEnemyDummy.json", dummy("BananaEnemyDummy", False))
+
+
+# ---- beam variant: the normal enemy with its parts on layer 12, which the beam pulls and chairs and
+# props (layers 11/12) answer to; it shares the normal dummy.
+BEAM_PART_LAYER = 12
+
+
+def beam_variant(doc):
+    def walk(node):
+        if node.get("layer") == PART_LAYER:
+            node["layer"] = BEAM_PART_LAYER
+        for child in node.get("children", []):
+            walk(child)
+    for root in doc["objects"]:
+        walk(root)
+    doc["comment"] = "Enemy ragdoll with its parts on layer 12 (the beam's); the stage links its dummy."
+    return doc
+
+
+write("BeamEnemy.json", beam_variant(ragdoll("BeamEnemy", False, False, normal, 3)))

@@ -1,5 +1,6 @@
 #include "platform/core/Asset.h"
 
+#include <filesystem>
 #include <map>
 
 namespace platform {
@@ -7,6 +8,7 @@ namespace platform {
 namespace {
 struct AssetTable {
     std::string root = ".";
+    std::string packagedRoot;  // empty: the root
     std::unordered_map<std::type_index, Assets::Loader> loaders;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
 };
@@ -16,8 +18,20 @@ AssetTable& table() {
 }
 }  // namespace
 
-void Assets::SetRoot(const std::string& dir) { table().root = dir; }
+// Absolute, so that a folder whose path begins with "file" is never taken for an address.
+void Assets::SetRoot(const std::string& dir) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(dir, ec);
+    table().root = ec ? dir : full.lexically_normal().string();
+    if (table().root.size() > 1 && table().root.back() == '/') table().root.pop_back();
+    table().packagedRoot.clear();
+}
 const std::string& Assets::Root() { return table().root; }
+
+void Assets::SetPackagedRoot(const std::string& dirOrUrl) { table().packagedRoot = dirOrUrl; }
+const std::string& Assets::PackagedRoot() {
+    return table().packagedRoot.empty() ? table().root : table().packagedRoot;
+}
 
 std::string Assets::FullPath(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;

@@ -51,6 +51,10 @@ public:
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
     static std::string FullPath(const std::string& path);
+    // Where packaged read-only files are read from: the root, unless set to another folder or to
+    // an address (a device serves them as "file://..."). Setting the root resets it.
+    static void SetPackagedRoot(const std::string& dirOrUrl);
+    static const std::string& PackagedRoot();
 
     template <class T> static void RegisterLoader(std::function<std::shared_ptr<T>(const std::string&)> f) {
         RegisterLoader(typeid(T), [f](const std::string& p) { return std::static_pointer_cast<Asset>(f(p)); });

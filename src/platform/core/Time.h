@@ -34,7 +34,7 @@ public:
     // The user data folder (saves, analytics, logs).
     static const std::string& persistentDataPath() { return Engine::current().config().dataDir; }
     // Where packaged read-only files live.
-    static std::string streamingAssetsPath() { return Assets::Root(); }
+    static const std::string& streamingAssetsPath() { return Assets::PackagedRoot(); }
     static void Quit() { Engine::current().RequestQuit(); }
 };
 
