@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/audio/QuietStderr.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -58,7 +59,13 @@ void AudioDevice::openDevice(bool headless) {
     // Headless nobody listens: no device and no mixing thread (sources keep their state and timing).
     if (headless) return;
     std::string why;
-    open_ = tryOpen(nullptr, why) || tryOpen("dummy", why);
+    bool real = false;
+    {
+        QuietStderr quiet;
+        real = tryOpen(nullptr, why);
+        if (!real) Log::Info("Audio: no sound device (" + why + "); playing on the silent driver");
+    }
+    open_ = real || tryOpen("dummy", why);
     if (!open_) {
         Log::Warning("Audio: no output device (" + why + "); sources keep their state without sound");
         return;
