@@ -1,5 +1,6 @@
 // Clips, sources (play, restart, stop, pause, resume, timing, volume, play on enable), 3-D
-// attenuation and the mixer's master volume. Headless engines open no device; a windowed one opens SDL's dummy driver.
+// attenuation and the mixer's master volume. Headless engines open no device; a windowed one opens
+// a device or SDL's dummy driver.
 #include <gtest/gtest.h>
 
 #include <cmath>
