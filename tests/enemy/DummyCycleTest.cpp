@@ -9,7 +9,9 @@
 #include "enemy/behaviour/RifeAnimations.h"
 #include "enemy/ragdoll/HitDetectionController.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/Physics.h"
 #include "player/PlayerController.h"
+#include "player/PlayerHPController.h"
 
 namespace enemytest {
 
@@ -55,6 +57,8 @@ protected:
 };
 
 TEST_F(DummyCycle, MeleeLandsOneBlowPerCycle) {
+    auto* health = player->AddComponent<game::PlayerHPController>();
+    player->GetComponent<game::PlayerController>()->phc = health;
     Fight(true, false);
     EXPECT_TRUE(d().isInFight);
     EXPECT_EQ(d().preAnim, animator->runtimeAnimatorController());
@@ -63,6 +67,7 @@ TEST_F(DummyCycle, MeleeLandsOneBlowPerCycle) {
     h.log().Clear();
     h.StepPhysics(600);  // five cycles of 120 steps
     EXPECT_EQ(h.log().Count("Damage!!"), 5);
+    EXPECT_EQ(health->hp, 50);  // ten a blow
     EXPECT_TRUE(h.log().Contains("Current Animation Time: "));
 }
 
@@ -133,19 +138,28 @@ TEST_F(DummyCycle, RifleLeavingTheFightLowersItsGun) {
     EXPECT_EQ(d().nowFireBuffer, 0);
 }
 
-TEST_F(DummyCycle, DamageBackPushesThePlayerOnlyAtMidRange) {
+// A struck dummy slides 1.5 along the player's facing within 0.05 s; 0.075 s later the player
+// is pushed along it too, the nearer the harder, but only between 5 and 15 away.
+TEST_F(DummyCycle, DamageBackSlidesTheDummyAndPushesThePlayerOnlyAtMidRange) {
+    d().cc = rig->dummyRoot->AddComponent<CharacterController>();
+    auto* pc = player->GetComponent<game::PlayerController>();
+    pc->cc = player->AddComponent<CharacterController>();
     h.StepPhysics(1);
-    h.log().Clear();
-    d().DamageBack();
-    h.StepSeconds(0.2);
-    EXPECT_TRUE(h.log().Contains("DamageBack"));
-    EXPECT_TRUE(h.log().Contains("💥 距離: 10.00, 移動係数: 0.33"));
-
-    player->transform().set_position(Vector3(3, 0, 0));
-    h.log().Clear();
-    d().DamageBack();
-    h.StepSeconds(0.2);
-    EXPECT_TRUE(h.log().Contains("📏 プレイヤーと敵が離れすぎているので移動キャンセル"));
+    auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+    struct Case { float playerX; float push; };
+    for (const Case& c : {Case{10, (15 - 10) / 15.0f * 1.5f * 1.05f}, Case{3, 0}}) {
+        SCOPED_TRACE(c.playerX);
+        player->transform().set_position(Vector3(c.playerX, 0, 0));
+        rig->dummyRoot->transform().set_position(Vector3::Zero());
+        const Vector3 facing = player->transform().forward();
+        h.log().Clear();
+        d().DamageBack();
+        h.StepSeconds(0.2);
+        EXPECT_NEAR(Vector3::Distance(flat(rig->dummyRoot->transform().position()), facing * 1.5f), 0, 0.02f);
+        EXPECT_NEAR(Vector3::Distance(flat(player->transform().position()), Vector3(c.playerX, 0, 0) + facing * c.push),
+                    0, 0.02f);
+        EXPECT_TRUE(h.log().Contains("DamageBack"));
+    }
 }
 
 TEST_F(DummyCycle, AttackPositionMarksTheAttackingSide) {

@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(EnemyRecordFlags, EnemyRecordLabel, ::testing::Values(
     LabelCase{"NameDisplay", "DynamicGauge", 2, true, -1, false},
     LabelCase{"NameDisplay", "StaticGauge", 0, false, 0, false},
     LabelCase{"NameDisplay", "", 0, false, 0, false},
-    LabelCase{"", "GaugeOff", 0, false, 0, false}));
+    LabelCase{"", "GaugeOff", 0, false, 0, false}),
+    [](const auto& info) {
+        auto word = [](const char* s) { return *s ? std::string(s) : std::string("unset"); };
+        return word(info.param.nameDisplay) + "_" + word(info.param.gauge) + "_fat" + std::to_string(info.param.isFat);
+    });
 
 TEST_F(EnemyRecordLabel, NegativeDiffDelaysTheLabelAndNoDisplayLeavesItAlone) {
     h->prefs().SetString("isGauge", "GaugeOff");

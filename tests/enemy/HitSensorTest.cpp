@@ -348,32 +348,39 @@ INSTANTIATE_TEST_SUITE_P(Hit, HitBullet,
 
 // ---------------------------------------------------------------- accessories
 
+// One accepted contact in ten drops the part's first accessory: about 30 of 300, each time the
+// first one still on the head.
 TEST(HitAccessory, NowAndThenTheFirstAccessoryFallsOffKeepingItsPose) {
     support::GameHarness h;
     HitTestRig t(h);
     Transform& head = t.rig.part("head")->transform();
     GameObject* plain = h.Create("hair", &head);
-    GameObject* hat = h.Create("hat", &head);
-    GameObject* glasses = h.Create("glasses", &head);
-    hat->set_tag("Acc");
-    glasses->set_tag("Acc");
-    hat->transform().set_localPosition(Vector3(0, 0.2f, 0));
-    const Vector3 hatAt = hat->transform().position();
+    std::vector<GameObject*> acc;
+    for (int i = 0; i < 60; ++i) {
+        acc.push_back(h.Create("acc" + std::to_string(i), &head));
+        acc.back()->set_tag("Acc");
+    }
+    acc[0]->transform().set_localPosition(Vector3(0, 0.2f, 0));
+    const Vector3 firstAt = acc[0]->transform().position();
 
-    int contacts = 0;
-    while (hat->transform().parent() && contacts < 400) {
+    bool firstChecked = false;
+    for (int contact = 0; contact < 300; ++contact) {
         t.sensor("head")->hitBuffer = 0;
         t.Punch("head", false);  // not punching: the drop does not need a counted hit
-        ++contacts;
+        if (!firstChecked && !acc[0]->transform().parent()) {
+            firstChecked = true;
+            EXPECT_NEAR(Vector3::Distance(acc[0]->transform().position(), firstAt), 0, 1e-5f);
+            ASSERT_NE(acc[0]->GetComponent<Rigidbody>(), nullptr);
+            ASSERT_NE(acc[0]->GetComponent<MeshCollider>(), nullptr);
+            EXPECT_TRUE(acc[0]->GetComponent<MeshCollider>()->convex);
+        }
     }
-    ASSERT_EQ(hat->transform().parent(), nullptr) << "never dropped in " << contacts << " contacts";
-    EXPECT_GT(contacts, 0);
-    EXPECT_EQ(glasses->transform().parent(), &head);
+    int dropped = 0;
+    while (dropped < 60 && !acc[dropped]->transform().parent()) ++dropped;
+    EXPECT_GE(dropped, 15);
+    EXPECT_LE(dropped, 50);
+    for (int i = dropped; i < 60; ++i) EXPECT_EQ(acc[i]->transform().parent(), &head) << "acc" << i;
     EXPECT_EQ(plain->transform().parent(), &head);
-    EXPECT_NEAR(Vector3::Distance(hat->transform().position(), hatAt), 0, 1e-5f);
-    ASSERT_NE(hat->GetComponent<Rigidbody>(), nullptr);
-    ASSERT_NE(hat->GetComponent<MeshCollider>(), nullptr);
-    EXPECT_TRUE(hat->GetComponent<MeshCollider>()->convex);
     EXPECT_EQ(t.pamas->HP, 3);
 }
 

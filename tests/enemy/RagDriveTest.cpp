@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(RagRows, RagForceDrive, ::testing::Values(
     ForceCase{"body2", -100, 1, 2500.01f, 50000 * 0.02f},  // no row cap, but never above 50000
     ForceCase{"leftLeg", -1, 1, 2000, 2000 * 0.02f},
     ForceCase{"leftArm", -1, 1, 1000, 80 * 0.02f},         // arm force cap
-    ForceCase{"leftHand", -1, 1, 1000, 1000 * 0.02f}));
+    ForceCase{"leftHand", -1, 1, 1000, 1000 * 0.02f}),
+    [](const auto& info) {
+        return std::string(info.param.field) + "_gap" + std::to_string(static_cast<int>(std::abs(info.param.gap)));
+    });
 
 TEST_F(RagDrive, ForceDriveDampsVelocityAtTheTarget) {
     rig.rag->isActiveRagdoll = false;

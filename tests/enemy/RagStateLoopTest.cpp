@@ -90,7 +90,10 @@ TEST_F(RagLoop, DamageWindowAndEyesCloseOnTheirSteps) {
 
     rig.rag->damageBuffer = 1;  // as a counted hit leaves it
     rig.rag->eyesBuffer = 1;
+    // A rifle enemy in its fight, whose own cycle counts on every step.
     rig.dummy->isFar = true;
+    rig.dummy->isInFight = true;
+    rig.dummy->fireBuffer = 1000;
     rig.dummy->nowFireBuffer = 7;
     h.StepPhysics(28);
     EXPECT_EQ(rig.rag->damageBuffer, 29);

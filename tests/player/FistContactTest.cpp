@@ -81,9 +81,11 @@ TEST(FistContact, ATaggedHitCarriesAPreviouslyStruckPropButNeverABodyPart) {
         GameObject* second = playertest::AddBox(s.h, "Second", {-1, 0, 4}, {0.2f, 0.2f, 0.2f}, "Props");
         s.hand()->isPunching = true;
         s.hand()->OnCollisionEnter(s.ContactWith(first));
-        s.hand()->OnCollisionEnter(s.ContactWith(second));
+        Collision hit = s.ContactWith(second);
+        hit.contacts[0].point = Vector3(-0.9f, 0.1f, 3.9f);  // on its surface: the carry goes to its node
+        s.hand()->OnCollisionEnter(hit);
         EXPECT_EQ(s.hand()->slowObject.get(), second) << c.name;
-        EXPECT_EQ(first->transform().position() == second->transform().position(), c.moved) << c.name;
+        EXPECT_EQ(first->transform().position(), c.moved ? Vector3(-1, 0, 4) : Vector3(1, 0, 3)) << c.name;
         EXPECT_TRUE(s.h.log().Contains("Hit Tag: Props")) << c.name;
     }
 }

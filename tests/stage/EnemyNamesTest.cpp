@@ -83,6 +83,7 @@ TEST_F(EnemyNames, TheShuffleIsFisherYatesOverTheWholeList) {
 }
 
 struct BadFile {
+    const char* name;
     const char* csv;  // null: no file at all
     int enemies;
     const char* error;
@@ -103,11 +104,12 @@ TEST_P(EnemyNamesBadFile, LogsAndAssignsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NamesFile, EnemyNamesBadFile, ::testing::Values(
-    BadFile{nullptr, 2, "american_names_200.csv が見つかりません"},
-    BadFile{"name", 2, "CSVファイルに十分なデータがありません"},
-    BadFile{"name\n", 2, "CSVの名前の数が足りません"},
-    BadFile{"name\nAvery\n", 2, "CSVの名前の数が足りません"},
-    BadFile{"name\nAvery\n", 0, "Enemyタグを持つオブジェクトが見つかりませんでした"}));
+    BadFile{"noFile", nullptr, 2, "american_names_200.csv が見つかりません"},
+    BadFile{"headerWithoutLineEnd", "name", 2, "CSVファイルに十分なデータがありません"},
+    BadFile{"headerOnly", "name\n", 2, "CSVの名前の数が足りません"},
+    BadFile{"fewerNamesThanEnemies", "name\nAvery\n", 2, "CSVの名前の数が足りません"},
+    BadFile{"noEnemies", "name\nAvery\n", 0, "Enemyタグを持つオブジェクトが見つかりませんでした"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyNames, AReplayedLevelTakesTheStoredNamesWithoutTheFile) {
     Boot(nullptr, 2, 7);

@@ -50,7 +50,8 @@ TEST_P(EnemyStageRun, EnemiesStandAndFollowTheirDummies) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EnemyStages, EnemyStageRun, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(EnemyStages, EnemyStageRun, ::testing::Values(0, 1),
+                         [](const auto& info) { return "stageLevel" + std::to_string(info.param); });
 
 TEST(EnemyStageRoster, FirstLevelPlaysTheTablesCount) {
     support::GameHarness h(support::ShippedAssets());

@@ -53,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(RosterTables, RosterSelect, ::testing::Values(
     SelectCase{"Gradient", 60, 77, 32},
     SelectCase{"On", 20, 0, 0}, SelectCase{"On", 20, -3, 0},  // a level below the first reads as the first
     SelectCase{"On", 5, 11, 0},                               // cycle entry 5 is past the table: entry 0
-    SelectCase{"Off", 20, 3, -1}, SelectCase{"", 20, 3, -1}));
+    SelectCase{"Off", 20, 3, -1}, SelectCase{"", 20, 3, -1}),
+    [](const auto& info) {
+        const SelectCase& c = info.param;
+        return (*c.mode ? std::string(c.mode) : std::string("unset")) + "_table" + std::to_string(c.tableLength) +
+               "_level" + (c.level < 0 ? "Minus" + std::to_string(-c.level) : std::to_string(c.level));
+    });
 
 TEST(RosterSelectWarning, AnEntryPastTheTableIsReported) {
     support::GameHarness h;
@@ -76,7 +81,9 @@ support::HarnessOptions Seeded(uint64_t seed) {
 // A stage's enemies (root + dummy each), the roster and the managers it finds by name.
 class Roster {
 public:
-    explicit Roster(int level, const std::string& mode = "On", int enemies = 5, int count = 3, uint64_t seed = 1)
+    // `gradualCount` < 0: the gradient table holds `count` too.
+    explicit Roster(int level, const std::string& mode = "On", int enemies = 5, int count = 3, uint64_t seed = 1,
+                    int gradualCount = -1)
         : h(Seeded(seed)) {
         h.prefs().SetString("StageChange", mode);
         h.prefs().SetInt("totalLevel", level);
@@ -85,7 +92,7 @@ public:
         stageManager = stage;
         select = h.Add<game::EnemySelectManager>("EnemySelectManager");
         select->normalAbstract = std::vector<int>(16, count);
-        select->gradualAbstract = std::vector<int>(48, count);
+        select->gradualAbstract = std::vector<int>(48, gradualCount < 0 ? count : gradualCount);
         for (int i = 0; i < enemies; ++i) enemy.push_back(MakeEnemy("Enemy" + std::to_string(i)));
         fat = MakeEnemy("Fat");
         banana = MakeEnemy("Banana");
@@ -149,8 +156,12 @@ TEST(RosterCount, OtherFlagsLeaveEveryEnemyPlaying) {
 }
 
 TEST(RosterCount, GradientUsesItsOwnTable) {
-    Roster r(4, "Gradient", 5, 2);
-    EXPECT_EQ(r.ActiveEnemies() + (r.fat->activeSelf() ? 1 : 0) + (r.banana->activeSelf() ? 1 : 0), 2);
+    for (const char* mode : {"Gradient", "On"}) {
+        SCOPED_TRACE(mode);
+        Roster r(4, mode, 5, 4, 1, 2);  // the normal table plays 4, the gradient table 2
+        const int playing = r.ActiveEnemies() + (r.fat->activeSelf() ? 1 : 0) + (r.banana->activeSelf() ? 1 : 0);
+        EXPECT_EQ(playing, mode == std::string("Gradient") ? 2 : 4);
+    }
 }
 
 // From level 4 a variant may take the place of one enemy: 20 % fat, else 10 % banana. Over many
