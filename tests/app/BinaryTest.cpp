@@ -82,3 +82,23 @@ TEST(RagtapBinary, HeadlessRunBootsTheGameExitsZeroAndWritesItsFiles) {
     EXPECT_TRUE(events.count("App_Open"));
     EXPECT_TRUE(events.count("Stage_Start"));
 }
+
+TEST(RagtapBinary, OneUnreadableValueInThePreferencesCostsOnlyThatValue) {
+    support::TempDir scratch, data;
+    // No "isSegmented": the first boot writes its flags, so the file is saved again at once.
+    support::WriteText(data / "prefs.json", "{\"totalLevel\": 3, \"vol\": 1e39}");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        RunResult r = ragtap("--headless --frames 30 --seed 7 --data-dir " + quote(data.path()), scratch);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(support::ReadText(data / "prefs.json")).value("totalLevel", 0), 3);
+    }
+    std::vector<int> levels;
+    for (auto& line : support::AnalyticsLine::ReadFile(data / "analytics.jsonl"))
+        if (line.event == "Stage_Start") levels.push_back(line.param("Stage").get<int>());
+    EXPECT_EQ(levels, (std::vector<int>{3, 3}));
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(data.path()))
+        aside += e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 1);  // the first boot kept the original; the second found nothing to mend
+}

@@ -436,3 +436,24 @@ write("EnemyGroupFat.json", group("EnemyGroupFat", enemy_doc, enemy_dummy,
                                   ("fatCharacterController", "isFat", "fat", fat_doc, fat_dummy)))
 write("EnemyGroupBanana.json", group("EnemyGroupBanana", enemy_doc, enemy_dummy,
                                      ("BananaCharacterController", "isFat", "banana", banana_doc, banana_dummy)))
+
+
+# ---- beam variant: the normal enemy with its parts on layer 12, which the beam pulls and chairs and
+# props (layers 11/12) answer to; it shares the normal dummy.
+BEAM_PART_LAYER = 12
+
+
+def beam_variant(doc):
+    def walk(node):
+        if node.get("layer") == PART_LAYER:
+            node["layer"] = BEAM_PART_LAYER
+        for child in node.get("children", []):
+            walk(child)
+    for root in doc["objects"]:
+        walk(root)
+    doc["comment"] = "Enemy ragdoll with its parts on layer 12 (the beam's); the stage links its dummy."
+    return doc
+
+
+write("BeamEnemy.json", beam_variant(dress(ragdoll("BeamEnemy", False, False, normal, 3), "BeamEnemy", False, False,
+                                           FACE, normal)))

@@ -3,18 +3,11 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/core/JsonParser.h"
+
 namespace platform::data::JsonPointer {
 
-inline std::string Child(const std::string& base, const std::string& key) {
-    std::string escaped;
-    for (char c : key) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
-    }
-    return base + "/" + escaped;
-}
-
-inline std::string Child(const std::string& base, size_t index) { return base + "/" + std::to_string(index); }
+inline std::string Child(const std::string& base, const std::string& key) { return JsonParser::Child(base, key); }
+inline std::string Child(const std::string& base, size_t index) { return JsonParser::Child(base, index); }
 
 }  // namespace platform::data::JsonPointer

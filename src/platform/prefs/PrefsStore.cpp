@@ -1,11 +1,16 @@
 #include "platform/prefs/PrefsStore.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonParser.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/JsonNumber.h"
 #include "platform/prefs/SafeFile.h"
@@ -14,23 +19,35 @@ namespace platform {
 
 namespace {
 
-// The stored kind of one JSON value, or nothing for values this store cannot hold.
-bool toValue(const nlohmann::json& j, PrefsValue& out) {
+// Floats round to the nearest float; from half an ulp past the largest one they would be infinite.
+const double kFloatLimit = std::numeric_limits<float>::max() + std::ldexp(1.0, 103);
+
+// The stored kind of one JSON value; false, with `why`, for values this store cannot hold.
+bool toValue(const nlohmann::json& j, PrefsValue& out, std::string& why) {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)
-                                   : (j.get<int64_t>() < INT_MIN || j.get<int64_t>() > INT_MAX))
+                                   : (j.get<int64_t>() < INT_MIN || j.get<int64_t>() > INT_MAX)) {
+            why = "holds " + j.dump() + ", out of the integer range";
             return false;
-        out = j.get<int>();
+        }
+        out = static_cast<int>(j.get<int64_t>());
         return true;
     }
     if (j.is_number_float()) {
-        out = j.get<float>();
+        const double d = j.get<double>();
+        if (std::fabs(d) >= kFloatLimit) {
+            why = "holds " + j.dump() + ", out of the float range";
+            return false;
+        }
+        const double max = std::numeric_limits<float>::max();
+        out = static_cast<float>(std::clamp(d, -max, max));
         return true;
     }
     if (j.is_string()) {
         out = j.get<std::string>();
         return true;
     }
+    why = "holds " + JsonParser::Preview(j) + ", not an integer, a number or a text";
     return false;
 }
 
@@ -83,24 +100,39 @@ bool PrefsStore::Load() {
             return false;
         case safefile::ReadResult::Ok: break;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        setAsideUnreadable("it is not valid JSON");
+    nlohmann::json doc;
+    JsonParser::Fault fault;
+    if (!JsonParser::Parse(text, doc, fault)) {
+        setAsideUnreadable("not valid JSON at " + fault.Text());
         return false;
     }
     if (!doc.is_object()) {
         setAsideUnreadable("it is not a JSON object");
         return false;
     }
+    std::vector<std::string> problems;
     for (auto& [key, j] : doc.items()) {
         PrefsValue v;
-        if (!toValue(j, v)) {
-            setAsideUnreadable("the value of \"" + key + "\" is not an integer, a number or a text");
-            return false;
-        }
-        values_[key] = std::move(v);
+        std::string why;
+        if (toValue(j, v, why)) values_[key] = std::move(v);
+        else problems.push_back(json::Text(key) + " " + why + "; that key is dropped");
     }
+    if (!problems.empty()) keepOriginalAside(problems);
     return true;
+}
+
+// One bad value costs only that value: the rest is played on, and the file as it was is kept.
+void PrefsStore::keepOriginalAside(const std::vector<std::string>& problems) {
+    std::string aside, error;
+    std::string kept;
+    if (safefile::CopyAside(path_, aside, error)) {
+        kept = "the original is kept as " + aside;
+        dirty_ = true;  // the next save writes the mended file
+    } else {
+        kept = "the original could not be copied aside (" + error + "), so it is left as it is and not overwritten";
+        saveBlocked_ = true;
+    }
+    for (const std::string& p : problems) Log::Warning("Preferences file " + path_ + ": " + p + "; " + kept);
 }
 
 void PrefsStore::setAsideUnreadable(const std::string& why) {
@@ -145,7 +177,15 @@ void PrefsStore::set(const std::string& key, PrefsValue v) {
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) { set(key, value); }
-void PrefsStore::SetFloat(const std::string& key, float value) { set(key, value); }
+void PrefsStore::SetFloat(const std::string& key, float value) {
+    // JSON has no infinities: such a value would be saved as null and make the file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Warning("Preferences: \"" + key + "\" not set to " + std::to_string(value) +
+                     ": only finite numbers can be stored; it keeps its old value");
+        return;
+    }
+    set(key, value);
+}
 void PrefsStore::SetString(const std::string& key, const std::string& value) { set(key, value); }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }

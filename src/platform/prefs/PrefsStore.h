@@ -4,8 +4,12 @@
 // same folder, flush, fsync, rename) at each Save, at each scene load and at quit. A file that
 // cannot be read is moved aside (prefs.json.corrupt-<timestamp>) or, if it cannot be moved,
 // left alone and never overwritten; either way the store starts empty and an error is logged.
+// A single value it cannot hold (another kind, a number out of its kind's range) drops that key
+// with a warning naming it; the rest is kept and a copy of the file as it was is put aside.
+// A value that could not be read back (an infinite float) is never stored.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/prefs/PrefsValue.h"
@@ -51,6 +55,7 @@ public:
 private:
     void set(const std::string& key, PrefsValue v);
     void setAsideUnreadable(const std::string& why);
+    void keepOriginalAside(const std::vector<std::string>& problems);
 
     std::string path_;
     std::map<std::string, PrefsValue> values_;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonParser.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/JsonNumber.h"
 #include "platform/prefs/SafeFile.h"
@@ -25,6 +26,11 @@ std::string serialise(const ServiceSettings& s) {
            json::Text(s.interstitialUnitId) + ",\n  \"bannerUnitId\": " + json::Text(s.bannerUnitId) +
            ",\n  \"attributionSource\": " + json::Text(s.attributionSource) + ",\n  \"userId\": " +
            json::Text(s.userId) + "\n}\n";
+}
+
+// The file holds the ad-service key: only its owner may read it.
+bool writeFile(const std::string& path, const ServiceSettings& s, std::string& error) {
+    return safefile::WriteAtomically(path, serialise(s), error, 0600);
 }
 
 struct Field {
@@ -93,7 +99,7 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::string& path) {
     std::string text, error;
     switch (safefile::Read(path, text, error)) {
         case safefile::ReadResult::Missing:
-            if (!safefile::WriteAtomically(path, serialise(s), error))
+            if (!writeFile(path, s, error))
                 Log::Error("Settings file " + path + " could not be written: " + error);
             else
                 Log::Info("Settings file " + path + " written with placeholder values");
@@ -103,16 +109,21 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::string& path) {
             return s;
         case safefile::ReadResult::Ok: break;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    JsonParser::Fault fault;
+    const bool parsed = JsonParser::Parse(text, doc, fault);
+    if (!parsed || !doc.is_object()) {
+        // The fault's text names the place only: no part of the file's content is quoted.
+        const std::string why = parsed ? "it is not a JSON object" : "not valid JSON at line " +
+                                std::to_string(fault.line) + ", column " + std::to_string(fault.column);
         std::string aside;
         if (safefile::MoveAside(path, aside, error)) {
-            Log::Error("Settings file " + path + " cannot be parsed; moved aside to " + aside +
+            Log::Error("Settings file " + path + " cannot be parsed (" + why + "); moved aside to " + aside +
                        "; using placeholders");
-            if (!safefile::WriteAtomically(path, serialise(s), error))
+            if (!writeFile(path, s, error))
                 Log::Error("Settings file " + path + " could not be written: " + error);
         } else
-            Log::Error("Settings file " + path + " cannot be parsed nor moved aside (" + error +
+            Log::Error("Settings file " + path + " cannot be parsed (" + why + ") nor moved aside (" + error +
                        "); it is left as it is; using placeholders");
         return s;
     }

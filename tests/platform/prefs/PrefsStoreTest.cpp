@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST(PrefsStore, SaveLeavesNoTemporaryAndKeepsTheOldFileWhenWritingFails) {
 }
 
 TEST(PrefsStore, UnparsableFileIsMovedAsideReportedAndTheGameStartsOnDefaults) {
-    const char* bad[] = {"{\"totalLevel\": 3,", "[1, 2]", "{\"a\": true}", "{\"big\": 99999999999}", ""};
+    const char* bad[] = {"{\"totalLevel\": 3,", "[1, 2]", "", "{\"a\": 1e309}", "\"text\""};
     for (const char* content : bad) {
         SCOPED_TRACE(content);
         support::TempDir dir;
@@ -129,6 +130,76 @@ TEST(PrefsStore, UnparsableFileIsMovedAsideReportedAndTheGameStartsOnDefaults) {
         EXPECT_EQ(support::ReadText(aside), content);
         EXPECT_EQ(filesIn(dir.path()).size(), 2u);
     }
+}
+
+TEST(PrefsStore, ParseErrorNamesTheLineAndColumn) {
+    support::TempDir dir;
+    const std::string path = dir / "prefs.json";
+    support::WriteText(path, "{\n  \"totalLevel\": 3,\n  \"stageLevel\": 2x\n}\n");
+    LogCapture log;
+    PrefsStore s(path);
+    EXPECT_FALSE(s.Load());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "line 3, column 18 (at /stageLevel)")) << log.lines().at(0).text;
+}
+
+TEST(PrefsStore, KeyHoldingWhatTheStoreCannotHoldIsDroppedAndTheRestKept) {
+    // 1e39 is a double but no float; 99999999999 no int.
+    const char* bad[] = {"true", "null", "[1, 2]", "{\"x\": 1}", "99999999999", "-3000000000", "1e39", "-1e39"};
+    for (const char* value : bad) {
+        SCOPED_TRACE(value);
+        support::TempDir dir;
+        const std::string path = dir / "prefs.json";
+        const std::string content = std::string("{\"totalLevel\": 3, \"odd\": ") + value + ", \"vol\": 0.5}";
+        support::WriteText(path, content);
+        LogCapture log;
+        PrefsStore s(path);
+        EXPECT_TRUE(s.Load());
+        EXPECT_EQ(s.GetInt("totalLevel", 1), 3);
+        EXPECT_EQ(s.GetFloat("vol"), 0.5f);
+        EXPECT_FALSE(s.HasKey("odd"));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(log.lines()[0].text.find("\"odd\""), std::string::npos) << log.lines()[0].text;
+
+        // The file as it was is kept beside the mended one the next save writes.
+        auto files = filesIn(dir.path());
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(support::ReadText(dir / files[1]), content);
+        EXPECT_TRUE(s.dirty());
+        EXPECT_TRUE(s.Save());
+        PrefsStore again(path);
+        log.Clear();
+        EXPECT_TRUE(again.Load());
+        EXPECT_TRUE(log.lines().empty());
+        EXPECT_EQ(again.GetInt("totalLevel", 1), 3);
+        EXPECT_EQ(filesIn(dir.path()).size(), 2u);
+    }
+}
+
+TEST(PrefsStore, NeverStoresAFloatItCouldNotReadBack) {
+    support::TempDir dir;
+    const std::string path = dir / "prefs.json";
+    PrefsStore s(path);
+    s.SetInt("totalLevel", 3);
+    s.SetFloat("vol", 0.5f);
+    LogCapture log;
+    for (float f : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()})
+        s.SetFloat("vol", f);
+    EXPECT_EQ(s.GetFloat("vol"), 0.5f);
+    EXPECT_EQ(log.Count("\"vol\""), 3);
+    s.SetFloat("max", std::numeric_limits<float>::max());
+    s.SetFloat("min", -std::numeric_limits<float>::max());
+    ASSERT_TRUE(s.Save());
+
+    PrefsStore again(path);
+    log.Clear();
+    ASSERT_TRUE(again.Load());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(again.GetInt("totalLevel"), 3);
+    EXPECT_EQ(again.GetFloat("vol"), 0.5f);
+    EXPECT_EQ(again.GetFloat("max"), std::numeric_limits<float>::max());
+    EXPECT_EQ(again.GetFloat("min"), -std::numeric_limits<float>::max());
 }
 
 TEST(PrefsStore, SecondCorruptFileDoesNotReplaceTheFirstOneKeptAside) {

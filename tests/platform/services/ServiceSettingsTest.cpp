@@ -25,6 +25,8 @@ TEST(ServiceSettings, MissingFileIsWrittenWithPlaceholdersOfTheRightShape) {
     EXPECT_FALSE(doc["attributionSource"].get<std::string>().empty());
     EXPECT_EQ(s.sdkKey, doc["sdkKey"]);
     EXPECT_EQ(ServiceSettings::LoadOrCreate(path).bannerUnitId, s.bannerUnitId);
+    // It holds the ad-service key: for its owner's eyes only.
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(ServiceSettings, FileValuesAreUsedAndBadFieldsReportedWithoutTheKey) {
@@ -56,7 +58,7 @@ TEST(ServiceSettings, FileValuesAreUsedAndBadFieldsReportedWithoutTheKey) {
 TEST(ServiceSettings, MalformedFileIsKeptAsideAndReported) {
     support::TempDir dir;
     const std::string path = dir / "settings.json";
-    support::WriteText(path, "{\"sdkKey\": ");
+    support::WriteText(path, "{\"sdkKey\": \"the-secret");
     LogCapture log;
     ServiceSettings s = ServiceSettings::LoadOrCreate(path);
     EXPECT_EQ(s.sdkKey, ServiceSettings::Defaults().sdkKey);
@@ -64,7 +66,10 @@ TEST(ServiceSettings, MalformedFileIsKeptAsideAndReported) {
     for (auto& e : fs::directory_iterator(dir.path()))
         if (e.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) aside = e.path().string();
     ASSERT_FALSE(aside.empty());
-    EXPECT_EQ(support::ReadText(aside), "{\"sdkKey\": ");
+    EXPECT_EQ(support::ReadText(aside), "{\"sdkKey\": \"the-secret");
     EXPECT_TRUE(log.Contains(LogLevel::Error, path));
     EXPECT_TRUE(log.Contains(LogLevel::Error, aside));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "line 1, column 23"));
+    EXPECT_FALSE(log.Contains("the-secret"));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
