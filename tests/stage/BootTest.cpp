@@ -100,6 +100,7 @@ TEST_F(BootTest, SecondLaunchRewritesNoFlag) {
     prefs.SetString("StageChange", "Gradient");
     prefs.SetString("test0", "StageChangeGradient");
     prefs.DeleteKey("NewGrab");
+    prefs.SetInt("DebugCanvasOpen", 0);  // the debug canvas stores itself closed at every quit
     const size_t keys = prefs.values().size();
 
     h.Relaunch();
