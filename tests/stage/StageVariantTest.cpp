@@ -52,8 +52,11 @@ struct VariantStage {
                       ? -2 : floor->sharedMaterials[0]->name[std::string("city floor ").size()] - '0';
         return l;
     }
+    // The enemy of group i, or the costume it swapped to.
     Vector3 enemyAt(int i) {
-        return root()->transform().Find("Enemies/Enemy" + std::to_string(i))->position();
+        Transform& group = *root()->transform().Find("Group" + std::to_string(i));
+        Transform* enemy = group.Find("Enemy");
+        return (enemy ? enemy : group.Find("Variant"))->position();
     }
     int pref(const std::string& k, int d = -9) { return h.prefs().GetInt(k, d); }
 
