@@ -99,6 +99,17 @@ def part_object(row, parts, root, ragdoll, material):
     return obj
 
 
+# ---- fighting: distance states, movement and the root's link to its dummy. The kind (melee or
+# rifle), the pattern and the links across the stage come from each stage's overrides.
+def dummy_fight_components():
+    return [{"type": "EnemyStateController", "fields": {"isNear": False, "isFar": False}},
+            {"type": "MoveEnemy", "fields": {"moveType": -1, "speed": 1}}]
+
+
+def root_fight_components():
+    return [{"type": "EnemyLinkController"}]
+
+
 def ragdoll(root, fat, banana, material, hp):
     parts = skeleton(fat)
     links = {f: "/" + root + "/" + path_of(parts, f) for f in FIELDS}
@@ -114,7 +125,7 @@ def ragdoll(root, fat, banana, material, hp):
                                                            "isBanana": 1 if banana else 0, "diff": 0}},
                     {"type": "EnemyPositionController", "fields": {"positions": [], "rotations": [], "index": 0}},
                     {"type": "EnemyPamas", "fields": {"HP": hp}},
-                ],
+                ] + root_fight_components(),
                 "children": [part_object(parts[0], parts, root, True, material)],
             }]}
 
@@ -150,7 +161,7 @@ def dummy(root, fat):
                     {"type": "CharacterController", "fields": {"center": [0, 0.2, -0.32], "radius": 0.1,
                                                                "height": 0.4, "stepOffset": 0.1}},
                     {"type": "DummyController", "fields": fields},
-                ],
+                ] + dummy_fight_components(),
                 "children": [body],
             }]}
 
@@ -377,6 +388,18 @@ def rerooted(value, old, new):
     return value
 
 
+def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
+    """Wires a ragdoll and its dummy to each other inside a group."""
+    for c in enemy["components"]:
+        if c["type"] in ("RagController",):
+            c.setdefault("fields", {})["dc"] = dummy_path
+        if c["type"] in ("EnemyPositionController", "EnemyLinkController"):
+            c.setdefault("fields", {})["dummy"] = dummy_path
+    for c in dummy_obj["components"]:
+        if c["type"] == "MoveEnemy":
+            c.setdefault("fields", {})["enemyCon"] = enemy_path
+
+
 def group(name, main, main_dummy, swap=None):
     """One enemy of a stage: its ragdoll and dummy (and any costume variant) under a group that gives
     them one size. `swap` = (component, flag field, variant field, variant doc, variant dummy doc)."""
@@ -385,9 +408,7 @@ def group(name, main, main_dummy, swap=None):
     enemy["name"] = "Enemy"
     dummy_obj = rerooted(main_dummy["objects"][0], main_dummy["objects"][0]["name"], name + "/EnemyDummy")
     dummy_obj["name"] = "EnemyDummy"
-    rag = next(c for c in enemy["components"] if c["type"] == "RagController")["fields"]
-    rag["dc"] = g + "/EnemyDummy"
-    next(c for c in enemy["components"] if c["type"] == "EnemyPositionController")["fields"]["dummy"] = g + "/EnemyDummy"
+    link_pair(enemy, dummy_obj, g + "/Enemy", g + "/EnemyDummy")
     children = [enemy, dummy_obj]
     if swap:
         kind, flag, field, var_doc, var_dummy_doc = swap
@@ -395,8 +416,7 @@ def group(name, main, main_dummy, swap=None):
         variant["name"], variant["active"] = "Variant", False
         var_dummy = rerooted(var_dummy_doc["objects"][0], var_dummy_doc["objects"][0]["name"], name + "/VariantDummy")
         var_dummy["name"], var_dummy["active"] = "VariantDummy", False
-        next(c for c in variant["components"] if c["type"] == "RagController")["fields"]["dc"] = g + "/VariantDummy"
-        next(c for c in variant["components"] if c["type"] == "EnemyPositionController")["fields"]["dummy"] = g + "/VariantDummy"
+        link_pair(variant, var_dummy, g + "/Variant", g + "/VariantDummy")
         enemy["components"].append({"type": kind, "fields": {
             flag: 0, "dummy": g + "/EnemyDummy", field: g + "/Variant", "dummyFat": g + "/VariantDummy"}})
         children += [variant, var_dummy]
