@@ -34,6 +34,9 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: return false;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE) return false;  // like closing the window
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
                     windowEvents_.Handle(e.window.event);

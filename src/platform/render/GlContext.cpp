@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/render/WindowFit.h"
+
 namespace platform::render {
 
 namespace {
@@ -43,7 +45,10 @@ std::unique_ptr<GlContext> GlContext::Open(const GlContextOptions& o, std::strin
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::unique_ptr<GlContext> c(new GlContext());
-    c->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    int width = o.width, height = o.height;
+    SDL_Rect usable{};
+    if (!o.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0) FitWindow(o.width, o.height, usable.w, usable.h, width, height);
+    c->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!c->window_) {
         fail(error, "cannot open a window");
         return nullptr;

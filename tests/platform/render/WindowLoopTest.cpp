@@ -1,4 +1,5 @@
 // The windowed loop: a screenshot of frame N, and the message without a display.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +36,19 @@ TEST(RenderWindow, ScreenshotWritesFrameNAsPng) {
     ASSERT_EQ(shot->height(), 160);
     EXPECT_EQ(shot->GetPixel(45, 150), platform::Color::Red());  // top stays on top
     EXPECT_NE(shot->GetPixel(45, 10), platform::Color::Red());
+}
+
+TEST(RenderWindow, EscapeQuitsLikeClosingTheWindow) {
+    if (!app::HaveDisplay()) GTEST_SKIP() << "no display";
+    support::GameHarness h;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);  // so the key press can wait in the queue
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    EXPECT_EQ(app::RunWindow(h.game(), {"", 600}), 0);
+    EXPECT_LT(h.engine().frameCount(), 5);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(RenderWindow, WithoutADisplayItSaysHowToRunHeadless) {
