@@ -11,16 +11,6 @@ namespace game {
 
 using namespace platform;
 
-namespace {
-
-// The variant index lives on the stage parameters once the layout variants exist.
-template <class P> int VariantIndexOf(P& p) {
-    if constexpr (requires { p.index; }) return p.index;
-    else return 0;
-}
-
-}  // namespace
-
 RAGTAP_COMPONENT(EnemyPositionController, r) {
     r.Field("positions", &EnemyPositionController::positions);
     r.Field("rotations", &EnemyPositionController::rotations);
@@ -59,7 +49,7 @@ void EnemyPositionController::ReadVariantIndex() {
     if (!stageParamater) return;
     try {
         stageParamater->AwakePosition();
-        index = VariantIndexOf(*stageParamater);
+        index = stageParamater->index;
     } catch (const std::exception& e) {
         Log::Warning(Format("EnemyPositionController: layout variant failed ({0}); using variant 0", e.what()));
         index = 0;

@@ -68,11 +68,15 @@ TEST_F(BootTest, FirstLaunchWritesTheWholeFlagTableAndLoadsTheGameScene) {
     EXPECT_EQ(prefs.GetString("test0", ""), "StageChange" + drawn);
     ASSERT_NE(segment(), nullptr);
     EXPECT_EQ(segment()->StageChange, at - draws.begin());
-    // Nothing else is written but the names of the first level's enemies.
+    // Nothing else is written but the names of the first level's enemies and the first stage's
+    // layout indices, reset on level 1 where the layout variants apply.
+    const bool variants = drawn != "Off";
+    EXPECT_EQ(prefs.HasKey("cityPositionIndex"), variants);
+    EXPECT_EQ(prefs.HasKey("cityPlayerPositionIndex"), variants);
     size_t others = 0;
     for (const auto& entry : prefs.values())
         if (entry.first.rfind("enemyName", 0) != 0) ++others;
-    EXPECT_EQ(others, kFixedFlags.size() + 2);
+    EXPECT_EQ(others, kFixedFlags.size() + 2 + (variants ? 2 : 0));
 
     EXPECT_EQ(h.engine().activeSceneName(), "HandPhysics");
     EXPECT_EQ(h.Events("App_Open").size(), 2u);  // the reporter's own start and the boot's
@@ -100,6 +104,7 @@ TEST_F(BootTest, SecondLaunchRewritesNoFlag) {
     prefs.SetString("StageChange", "Gradient");
     prefs.SetString("test0", "StageChangeGradient");
     prefs.DeleteKey("NewGrab");
+    prefs.SetInt("DebugCanvasOpen", 0);  // the debug canvas stores itself closed at every quit
     const size_t keys = prefs.values().size();
 
     h.Relaunch();

@@ -19,7 +19,7 @@ using platform::LocalAdMediation;
 using support::GameHarness;
 
 // Boots the game ("Boot" hands over to "HandPhysics") and reads the stage as a player sees it.
-// The stage list of "HandPhysics": "city" with three enemies, then "park" with two.
+// The stage list of "HandPhysics": "city", then "park", three enemies each.
 class Stage {
 public:
     explicit Stage(std::function<void(platform::PrefsStore&)> before = {}) {
@@ -57,7 +57,7 @@ TEST(StageStart, SpawnsTheStoredTemplateCountsItsEnemiesAndReportsTheStart) {
     };
     const std::vector<Case> cases = {
         {-100, "city", "3/3", false},
-        {1, "park", "2/2", false},
+        {1, "park", "3/3", false},
         {2, "city", "3/3", true},  // outside the list: the first stage, with a warning
         {-1, "city", "3/3", true},
     };
@@ -78,7 +78,7 @@ TEST(StageStart, SpawnsTheStoredTemplateCountsItsEnemiesAndReportsTheStart) {
         EXPECT_EQ(starts[0].paramNames(),
                   (std::vector<std::string>{"Stage_Name", "Stage", "Vibration", "SE", "Hand_Direction"}));
         const int pick = s.manager().randomPictureNum;
-        EXPECT_TRUE(pick >= 0 && pick < (c.stage == "city" ? 3 : 2)) << pick;
+        EXPECT_TRUE(pick >= 0 && pick < 3) << pick;
     }
 }
 
@@ -110,7 +110,7 @@ TEST(StageClear, LastCountDownAdvancesTheCountersAtOnceAndReloads59StepsLater) {
 
     s.h.Step(2);
     EXPECT_EQ(s.stageName(), "park");
-    EXPECT_EQ(s.counter(), "2/2");
+    EXPECT_EQ(s.counter(), "3/3");
     EXPECT_EQ(s.starts(), 2u);
     EXPECT_EQ(s.manager().isClear, 0);
 }
@@ -120,7 +120,7 @@ TEST(StageClear, ClearingTheLastTemplateWrapsToTheFirstWhileTheLevelGrows) {
         p.SetInt("stageLevel", 1);
         p.SetInt("totalLevel", 6);
     });
-    s.Kill(2);
+    s.Kill(3);
     EXPECT_EQ(s.stageLevel(), 0);
     EXPECT_EQ(s.level(), 7);
 }

@@ -22,10 +22,12 @@ bool keyChar(char c) {
 bool lowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 std::string serialise(const ServiceSettings& s) {
+    std::string code;
+    for (int region : s.debugAccessCode) code += (code.empty() ? "" : ", ") + std::to_string(region);
     return "{\n  \"sdkKey\": " + json::Text(s.sdkKey) + ",\n  \"interstitialUnitId\": " +
            json::Text(s.interstitialUnitId) + ",\n  \"bannerUnitId\": " + json::Text(s.bannerUnitId) +
            ",\n  \"attributionSource\": " + json::Text(s.attributionSource) + ",\n  \"userId\": " +
-           json::Text(s.userId) + "\n}\n";
+           json::Text(s.userId) + ",\n  \"debugAccessCode\": [" + code + "]\n}\n";
 }
 
 // The file holds the ad-service key: only its owner may read it.
@@ -53,6 +55,30 @@ const Field kFields[] = {
     {"userId", &ServiceSettings::userId, &anyText, "a text"},
 };
 
+constexpr const char* kAccessCode = "debugAccessCode";
+
+// The code's values are never echoed: it is the one thing that opens the developer tools.
+void readAccessCode(const nlohmann::json& doc, const std::string& path, ServiceSettings& s) {
+    auto it = doc.find(kAccessCode);
+    if (it == doc.end()) {
+        Log::Warning("Settings " + path + ": \"" + kAccessCode + "\" is missing; using its default");
+        return;
+    }
+    std::vector<int> code;
+    bool ints = it->is_array();
+    if (ints)
+        for (auto& v : *it) {
+            ints = ints && v.is_number_integer();
+            if (ints) code.push_back(v.get<int>());
+        }
+    if (!ints || !ServiceSettings::IsAccessCodeShaped(code)) {
+        Log::Error("Settings " + path + ": \"" + kAccessCode +
+                   "\" must be a list of seven screen regions 1 to 9; using its default");
+        return;
+    }
+    s.debugAccessCode = code;
+}
+
 void readFields(const nlohmann::json& doc, const std::string& path, ServiceSettings& s) {
     for (const Field& f : kFields) {
         auto it = doc.find(f.name);
@@ -66,8 +92,9 @@ void readFields(const nlohmann::json& doc, const std::string& path, ServiceSetti
         }
         s.*f.member = it->get<std::string>();
     }
+    readAccessCode(doc, path, s);
     for (auto& [name, v] : doc.items()) {
-        bool known = false;
+        bool known = name == kAccessCode;
         for (const Field& f : kFields) known = known || name == f.name;
         if (!known) Log::Warning("Settings " + path + ": unknown field \"" + name + "\" ignored");
     }
@@ -77,6 +104,12 @@ void readFields(const nlohmann::json& doc, const std::string& path, ServiceSetti
 
 bool ServiceSettings::IsSdkKeyShaped(const std::string& s) { return s.size() == 86 && allOf(s, keyChar); }
 bool ServiceSettings::IsUnitIdShaped(const std::string& s) { return s.size() == 16 && allOf(s, lowerHex); }
+bool ServiceSettings::IsAccessCodeShaped(const std::vector<int>& code) {
+    if (code.size() != 7) return false;
+    for (int region : code)
+        if (region < 1 || region > 9) return false;
+    return true;
+}
 
 ServiceSettings ServiceSettings::Defaults() {
     ServiceSettings s;
@@ -86,6 +119,7 @@ ServiceSettings ServiceSettings::Defaults() {
     s.bannerUnitId = "000000000000000b";
     s.attributionSource = "ad_mediation";
     s.userId = "USER_ID";
+    s.debugAccessCode = {1, 3, 7, 9, 1, 3, 5};  // the corners, the top corners again, the centre
     return s;
 }
 

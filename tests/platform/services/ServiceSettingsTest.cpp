@@ -25,8 +25,34 @@ TEST(ServiceSettings, MissingFileIsWrittenWithPlaceholdersOfTheRightShape) {
     EXPECT_FALSE(doc["attributionSource"].get<std::string>().empty());
     EXPECT_EQ(s.sdkKey, doc["sdkKey"]);
     EXPECT_EQ(ServiceSettings::LoadOrCreate(path).bannerUnitId, s.bannerUnitId);
+    EXPECT_EQ(doc["debugAccessCode"].get<std::vector<int>>(), (std::vector<int>{1, 3, 7, 9, 1, 3, 5}));
+    EXPECT_EQ(ServiceSettings::LoadOrCreate(path).debugAccessCode, s.debugAccessCode);
     // It holds the ad-service key: for its owner's eyes only.
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(ServiceSettings, DebugAccessCodeIsSevenRegionsOrTheDefaultWithAnErrorThatHidesIt) {
+    support::TempDir dir;
+    const std::string path = dir / "settings.json";
+    const std::vector<int> fallback = ServiceSettings::Defaults().debugAccessCode;
+    struct Case { std::string code; std::vector<int> used; bool error; };
+    const std::vector<Case> cases = {
+        {"[2, 4, 6, 8, 2, 4, 6]", {2, 4, 6, 8, 2, 4, 6}, false},
+        {"[2, 4, 6, 8, 2, 4]", fallback, true},
+        {"[2, 4, 6, 8, 2, 4, 6, 8]", fallback, true},
+        {"[2, 4, 6, 8, 2, 4, 0]", fallback, true},
+        {"[2, 4, 6, 8, 2, 4, 10]", fallback, true},
+        {"[2, 4, 6, 8, 2, 4, 6.5]", fallback, true},
+        {"\"2468246\"", fallback, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        support::WriteText(path, "{\"debugAccessCode\": " + c.code + "}");
+        LogCapture log;
+        EXPECT_EQ(ServiceSettings::LoadOrCreate(path).debugAccessCode, c.used);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "\"debugAccessCode\""), c.error);
+        for (auto& l : log.lines()) EXPECT_EQ(l.text.find("2, 4"), std::string::npos) << l.text;
+    }
 }
 
 TEST(ServiceSettings, FileValuesAreUsedAndBadFieldsReportedWithoutTheKey) {

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Writes what the stage templates are dressed with: the bounds of a 32 x 32 stage, each stage's
+three object sets, its three sky and three floor materials, and the floor textures.
+
+The stage templates themselves (stages/*.json) are written by hand and place these parts. Run from
+anywhere: python3 assets/stages/tools/make_stage_parts.py
+"""
+import os
+import random
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from compact_json import dumps  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.dirname(HERE)  # assets/stages
+HALF = 16.0  # the floor runs from -16 to 16 on x and z
+WALL_HEIGHT = 16.0  # the invisible part: a thrown body does not fly over it
+TEX = 128
+
+
+def write(rel, text, binary=False):
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb" if binary else "w") as f:
+        f.write(text)
+
+
+# ---------------------------------------------------------------- textures
+
+def png(pixels, w, h):
+    raw = b"".join(b"\x00" + bytes(v for px in pixels[y * w:(y + 1) * w] for v in px) for y in range(h))
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def clamp(v):
+    return max(0, min(255, int(v)))
+
+
+def texture(rng, base, noise, pattern):
+    out = []
+    for y in range(TEX):
+        for x in range(TEX):
+            r, g, b = pattern(x, y, base)
+            n = rng.uniform(-noise, noise)
+            out.append((clamp(r + n), clamp(g + n), clamp(b + n)))
+    return png(out, TEX, TEX)
+
+
+def plain(x, y, c):
+    return c
+
+
+def dashes(x, y, c):
+    # asphalt with a dashed white lane line down the middle
+    if 60 <= x < 68 and (y // 16) % 2 == 0:
+        return (235, 235, 225)
+    return c
+
+
+def tiles(x, y, c):
+    if x % 32 < 2 or y % 32 < 2:
+        return (70, 70, 75)
+    return c
+
+
+def bricks(x, y, c):
+    row = y // 16
+    shift = 16 if row % 2 else 0
+    if y % 16 < 2 or (x + shift) % 32 < 2:
+        return (120, 105, 95)
+    return c
+
+
+def grass(x, y, c):
+    stripe = 12 if (x // 32) % 2 else -12
+    return (c[0] + stripe, c[1] + stripe, c[2] + stripe)
+
+
+def pebbles(x, y, c):
+    if ((x * 7 + y * 13) % 97) < 3:
+        return (c[0] - 50, c[1] - 50, c[2] - 45)
+    return c
+
+
+def snow(x, y, c):
+    if ((x * 5 + y * 11) % 89) < 2:
+        return (180, 200, 230)
+    return c
+
+
+FLOORS = {
+    "city": [("asphalt", (80, 82, 88), 10, dashes), ("tiles", (190, 190, 196), 8, tiles),
+             ("bricks", (170, 80, 60), 12, bricks)],
+    "park": [("grass", (70, 150, 60), 14, grass), ("sand", (215, 190, 130), 10, pebbles),
+             ("snow", (238, 242, 250), 6, snow)],
+}
+
+SKIES = {
+    "city": [((0.30, 0.55, 0.90), (0.75, 0.85, 0.95)),   # day
+             ((0.35, 0.20, 0.50), (0.98, 0.55, 0.30)),   # sunset
+             ((0.03, 0.05, 0.15), (0.20, 0.22, 0.40))],  # night
+    "park": [((0.20, 0.70, 0.95), (0.85, 0.95, 1.00)),   # clear morning
+             ((0.90, 0.55, 0.65), (1.00, 0.85, 0.70)),   # pink dawn
+             ((0.45, 0.48, 0.52), (0.75, 0.76, 0.78))],  # overcast
+}
+
+
+def floor_and_sky(stage):
+    rng = random.Random(12 + len(stage))
+    for i, (label, base, noise, pattern) in enumerate(FLOORS[stage]):
+        write(f"textures/{stage}_floor{i}.png", texture(rng, base, noise, pattern), binary=True)
+        write(f"materials/{stage}_floor{i}.json", dumps({
+            "name": f"{stage} floor {i}: {label}",
+            "color": [1, 1, 1, 1],
+            "mainTexture": f"stages/textures/{stage}_floor{i}.png",
+            "mainTextureScale": [8, 8]}))
+    for i, (top, horizon) in enumerate(SKIES[stage]):
+        write(f"materials/{stage}_sky{i}.json", dumps({
+            "name": f"{stage} sky {i}",
+            "shader": "Skybox",
+            "color": list(top) + [1],
+            "colors": {"_SkyColor": list(top) + [1], "_HorizonColor": list(horizon) + [1],
+                       "_GroundColor": [0.3, 0.3, 0.3, 1]}}))
+
+
+# ---------------------------------------------------------------- props
+
+COLORS = {
+    "wall": (0.55, 0.55, 0.6), "tower_grey": (0.62, 0.64, 0.7), "tower_blue": (0.35, 0.5, 0.75),
+    "window": (0.95, 0.9, 0.55), "bus_red": (0.85, 0.15, 0.12), "tyre": (0.1, 0.1, 0.1),
+    "lamp": (0.25, 0.25, 0.3), "bulb": (1.0, 0.95, 0.7), "crate": (0.95, 0.75, 0.2),
+    "cone": (1.0, 0.45, 0.05), "trunk": (0.45, 0.3, 0.15), "leaves": (0.2, 0.6, 0.2),
+    "bench": (0.6, 0.4, 0.2), "flower_pink": (0.95, 0.4, 0.7), "flower_white": (0.97, 0.97, 0.97),
+    "rock": (0.5, 0.5, 0.5), "pond": (0.2, 0.45, 0.85), "pine": (0.1, 0.4, 0.25),
+}
+
+
+def prop_materials():
+    for name, c in COLORS.items():
+        write(f"materials/props/{name}.json", dumps({"color": list(c) + [1]}))
+
+
+def shape(name, primitive, pos, scale, colour, collider=True, rot=None):
+    o = {"name": name, "position": list(pos), "scale": list(scale),
+         "components": [{"type": "MeshFilter", "fields": {"primitive": primitive}},
+                        {"type": "MeshRenderer", "fields": {"materials": [f"stages/materials/props/{colour}.json"]}}]}
+    if rot:
+        o["rotation"] = list(rot)
+    if collider:
+        o["components"].append({"type": "BoxCollider"})
+    return o
+
+
+def group(name, pos, children, rot=None):
+    o = {"name": name, "position": list(pos), "children": children}
+    if rot:
+        o["rotation"] = list(rot)
+    return o
+
+
+def tower(name, pos, w, h, colour):
+    return group(name, pos, [
+        shape("Block", "Cube", (0, h / 2, 0), (w, h, w), colour),
+        shape("Windows", "Cube", (0, h * 0.6, -w / 2 - 0.01), (w * 0.7, h * 0.5, 0.02), "window", collider=False)])
+
+
+def bus(name, pos, rot):
+    return group(name, pos, [
+        shape("Body", "Cube", (0, 1.3, 0), (2.4, 2.2, 6), "bus_red"),
+        shape("Windows", "Cube", (0, 1.8, 0), (2.45, 0.6, 5.4), "window", collider=False),
+        shape("WheelFL", "Cylinder", (-1.2, 0.4, 2), (0.8, 0.15, 0.8), "tyre", False, (0, 0, 90)),
+        shape("WheelFR", "Cylinder", (1.2, 0.4, 2), (0.8, 0.15, 0.8), "tyre", False, (0, 0, 90)),
+        shape("WheelBL", "Cylinder", (-1.2, 0.4, -2), (0.8, 0.15, 0.8), "tyre", False, (0, 0, 90)),
+        shape("WheelBR", "Cylinder", (1.2, 0.4, -2), (0.8, 0.15, 0.8), "tyre", False, (0, 0, 90))], rot)
+
+
+def lamp(name, pos):
+    return group(name, pos, [
+        shape("Post", "Cylinder", (0, 2, 0), (0.2, 2, 0.2), "lamp"),
+        shape("Bulb", "Sphere", (0, 4.1, 0), (0.6, 0.6, 0.6), "bulb", collider=False)])
+
+
+def crates(name, pos):
+    return group(name, pos, [
+        shape("Crate1", "Cube", (0, 0.6, 0), (1.2, 1.2, 1.2), "crate"),
+        shape("Crate2", "Cube", (1.3, 0.6, 0.2), (1.2, 1.2, 1.2), "crate", rot=(0, 20, 0)),
+        shape("Crate3", "Cube", (0.6, 1.8, 0.1), (1.2, 1.2, 1.2), "crate", rot=(0, -10, 0))])
+
+
+def cone(name, pos):
+    return shape(name, "Capsule", (pos[0], 0.45, pos[2]), (0.5, 0.45, 0.5), "cone")
+
+
+def tree(name, pos, h):
+    return group(name, pos, [
+        shape("Trunk", "Cylinder", (0, h / 2, 0), (0.5, h / 2, 0.5), "trunk"),
+        shape("Crown", "Sphere", (0, h + 0.9, 0), (2.6, 2.6, 2.6), "leaves", collider=False)])
+
+
+def pine(name, pos, h):
+    return group(name, pos, [
+        shape("Trunk", "Cylinder", (0, 0.6, 0), (0.4, 0.6, 0.4), "trunk"),
+        shape("Lower", "Capsule", (0, 1.2 + h * 0.3, 0), (2.2, h * 0.35, 2.2), "pine"),
+        shape("Upper", "Capsule", (0, 1.2 + h * 0.75, 0), (1.3, h * 0.3, 1.3), "pine", collider=False)])
+
+
+def bench(name, pos, rot):
+    return group(name, pos, [
+        shape("Seat", "Cube", (0, 0.5, 0), (2.2, 0.12, 0.6), "bench"),
+        shape("Back", "Cube", (0, 0.9, 0.28), (2.2, 0.6, 0.08), "bench"),
+        shape("LegL", "Cube", (-0.95, 0.25, 0), (0.1, 0.5, 0.5), "lamp"),
+        shape("LegR", "Cube", (0.95, 0.25, 0), (0.1, 0.5, 0.5), "lamp")], rot)
+
+
+def flowerbed(name, pos, colour):
+    return group(name, pos, [
+        shape("Bed", "Cube", (0, 0.15, 0), (3, 0.3, 1.2), "trunk"),
+        shape("Flowers", "Cube", (0, 0.4, 0), (2.8, 0.25, 1.0), colour, collider=False)])
+
+
+def rock(name, pos, s):
+    return shape(name, "Sphere", (pos[0], s * 0.35, pos[2]), (s * 1.3, s, s * 1.1), "rock")
+
+
+def pond(name, pos):
+    return shape(name, "Cylinder", (pos[0], 0.02, pos[2]), (7, 0.02, 4), "pond", collider=False)
+
+
+# Props keep to the outer ring (|x| >= 8 or z >= 9 or z <= -9): the middle is where the player
+# and the enemies meet.
+def city_sets():
+    back = [tower(f"Tower{i}", (x, 0, 13.5), w, h, c) for i, (x, w, h, c) in enumerate(
+        [(-11, 4, 10, "tower_grey"), (-5.5, 3.5, 14, "tower_blue"), (0, 4, 8, "tower_grey"),
+         (5.5, 3.5, 12, "tower_blue"), (11, 4, 9, "tower_grey")])]
+    sides = [tower("TowerL", (-13.5, 0, 3), 3, 7, "tower_blue"), tower("TowerR", (13.5, 0, 5), 3, 11, "tower_grey")]
+    yield "Towers", back + sides
+    yield "Buses", [bus("Bus1", (-11, 0, 6), (0, 10, 0)), bus("Bus2", (11.5, 0, 2), (0, -5, 0)),
+                    bus("Bus3", (3, 0, 12.5), (0, 90, 0))] + [lamp(f"Lamp{i}", p) for i, p in enumerate(
+                        [(-8.5, 0, -4), (-8.5, 0, 10), (8.5, 0, -4), (8.5, 0, 10)])]
+    yield "Crates", [crates(f"Crates{i}", p) for i, p in enumerate(
+        [(-12, 0, 11), (10, 0, 12), (-13, 0, -6), (12, 0, -8)])] + [cone(f"Cone{i}", (x, 0, z)) for i, (x, z) in enumerate(
+            [(-9, 9), (-7, 11), (7, 10), (9, 9.5), (-9, -10), (9, -11), (0, 11)])]
+
+
+def park_sets():
+    yield "Trees", [tree(f"Tree{i}", p, h) for i, (p, h) in enumerate(
+        [((-12, 0, 12), 3), ((-6, 0, 13), 3.5), ((1, 0, 12.5), 2.8), ((7, 0, 13), 3.2), ((12.5, 0, 11), 3),
+         ((-13, 0, 2), 3), ((13, 0, -2), 3.4), ((-12, 0, -9), 2.6), ((12, 0, -10), 3)])]
+    yield "Benches", [bench("Bench1", (-10, 0, 9), (0, 180, 0)), bench("Bench2", (10, 0, 9), (0, 180, 0)),
+                      bench("Bench3", (-12, 0, -3), (0, 90, 0)), bench("Bench4", (12, 0, 4), (0, -90, 0))] + [
+        flowerbed("BedPink", (-4, 0, 12), "flower_pink"), flowerbed("BedWhite", (4, 0, 12), "flower_white"),
+        flowerbed("BedPink2", (0, 0, -12), "flower_pink")]
+    yield "Rocks", [pond("Pond", (0, 0, 12.5))] + [rock(f"Rock{i}", (x, 0, z), s) for i, (x, z, s) in enumerate(
+        [(-11, 11, 2.2), (-13, 4, 1.6), (11, 12, 2.6), (13, -4, 1.8), (-12, -11, 2.0), (9, -12, 1.4)])] + [
+        pine(f"Pine{i}", p, 4) for i, p in enumerate([(-8.5, 0, 14), (8.5, 0, 14.5)])]
+
+
+def object_sets(stage, sets):
+    for i, (label, children) in enumerate(sets):
+        write(f"parts/{stage}_set{i}.json", dumps({
+            "comment": f"{stage} object set {i}: {label.lower()}. Generated by stages/tools/make_stage_parts.py.",
+            "objects": [{"name": f"Set{i}", "children": children}]}))
+
+
+# ---------------------------------------------------------------- bounds
+
+def bounds():
+    walls = []
+    for name, pos, size in [("North", (0, 0, HALF), (2 * HALF + 1, 0, 1)), ("South", (0, 0, -HALF), (2 * HALF + 1, 0, 1)),
+                            ("East", (HALF, 0, 0), (1, 0, 2 * HALF + 1)), ("West", (-HALF, 0, 0), (1, 0, 2 * HALF + 1))]:
+        walls.append({
+            "name": name, "position": [pos[0], 0, pos[2]],
+            "components": [{"type": "BoxCollider", "fields": {
+                "center": [0, WALL_HEIGHT / 2, 0], "size": [size[0], WALL_HEIGHT, size[2]]}}],
+            "children": [shape("Kerb", "Cube", (0, 0.3, 0), (size[0], 0.6, size[2]), "wall", collider=False)]})
+    write("parts/bounds.json", dumps({
+        "comment": "Walls round a 32 x 32 stage centred on its root: a low kerb to see, a collider 16 high that "
+                   "neither the player nor a thrown body passes. Generated by stages/tools/make_stage_parts.py.",
+        "objects": [{"name": "Bounds", "children": walls}]}))
+
+
+def main():
+    prop_materials()
+    bounds()
+    for stage, sets in (("city", city_sets()), ("park", park_sets())):
+        floor_and_sky(stage)
+        object_sets(stage, list(sets))
+
+
+if __name__ == "__main__":
+    main()
