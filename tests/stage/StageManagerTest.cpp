@@ -58,7 +58,7 @@ TEST(StageStart, SpawnsTheStoredTemplateCountsItsEnemiesAndReportsTheStart) {
     const std::vector<Case> cases = {
         {-100, "city", "3/3", false},
         {1, "park", "3/3", false},
-        {2, "city", "3/3", true},  // outside the list: the first stage, with a warning
+        {6, "city", "3/3", true},  // outside the list of six: the first stage, with a warning
         {-1, "city", "3/3", true},
     };
     for (const Case& c : cases) {
@@ -117,7 +117,7 @@ TEST(StageClear, LastCountDownAdvancesTheCountersAtOnceAndReloads59StepsLater) {
 
 TEST(StageClear, ClearingTheLastTemplateWrapsToTheFirstWhileTheLevelGrows) {
     Stage s([](auto& p) {
-        p.SetInt("stageLevel", 1);
+        p.SetInt("stageLevel", 5);  // the last of the six
         p.SetInt("totalLevel", 6);
     });
     s.Kill(3);
