@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/AnalyticsLine.h"
+#include "support/PunchScript.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,9 +27,10 @@ std::string quote(const std::string& s) {
     return out + "'";
 }
 
-RunResult ragtap(const std::string& args, const support::TempDir& scratch) {
+// `env` (VAR=value ...) is set for the run only.
+RunResult ragtap(const std::string& args, const support::TempDir& scratch, const std::string& env = "") {
     const std::string errFile = scratch / "stderr.txt";
-    const std::string cmd = quote(RAGTAP_BINARY) + " " + args + " >/dev/null 2>" + quote(errFile);
+    const std::string cmd = env + " " + quote(RAGTAP_BINARY) + " " + args + " >/dev/null 2>" + quote(errFile);
     int status = std::system(cmd.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -101,4 +103,45 @@ TEST(RagtapBinary, OneUnreadableValueInThePreferencesCostsOnlyThatValue) {
     for (auto& e : std::filesystem::directory_iterator(data.path()))
         aside += e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0;
     EXPECT_EQ(aside, 1);  // the first boot kept the original; the second found nothing to mend
+}
+
+// ---------------------------------------------------------------- sound in a window run
+
+bool HaveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+TEST(RagtapBinary, WithoutASoundDeviceTheWindowRunSaysSoOnceAndPlaysSilently) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs a display";
+    support::TempDir scratch, data;
+    RunResult r = ragtap("--frames 5 --screenshot " + quote(scratch / "shot.png") + " --data-dir " + quote(data.path()),
+                         scratch, "SDL_AUDIODRIVER=alsa AUDIODEV=ragtap-no-such-device");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALSA"), std::string::npos) << r.err;
+    const std::string log = support::ReadText(data / "ragtap.log");
+    size_t count = 0;
+    for (size_t at = log.find("playing on the silent driver"); at != std::string::npos;
+         at = log.find("playing on the silent driver", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << log;
+}
+
+// The disk driver writes the mix to a file: the first punch of the scripted clear (between frames
+// 125 and 150; the output is silent before it) is in it.
+TEST(RagtapBinary, AWindowRunsHitsAreInItsSoundOutput) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs a display";
+    support::TempDir scratch, data;
+    support::WriteText(scratch / "punch.txt", support::WalkAndTapScript());
+    const std::string out = scratch / "sound.raw";
+    RunResult r = ragtap("--frames 160 --seed 1 --screenshot " + quote(scratch / "shot.png") + " --input " +
+                             quote(scratch / "punch.txt") + " --data-dir " + quote(data.path()),
+                         scratch, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + quote(out));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = support::ReadText(data / "ragtap.log");
+    ASSERT_NE(log.find("HitSound"), std::string::npos);
+    const std::string sound = support::ReadText(out);  // signed 16-bit stereo; the music is off
+    long loud = 0;
+    for (size_t i = 0; i + 1 < sound.size(); i += 2) {
+        const auto v = static_cast<int16_t>(static_cast<uint8_t>(sound[i]) | (static_cast<uint8_t>(sound[i + 1]) << 8));
+        if (v > 1000 || v < -1000) ++loud;
+    }
+    EXPECT_GT(loud, 1000) << sound.size() << " bytes of output";
 }

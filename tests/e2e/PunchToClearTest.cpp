@@ -3,45 +3,19 @@
 // carries a name from the names file, which the defeat tally and the reports use.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "support/GameHarness.h"
+#include "support/PunchScript.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using namespace platform;
 
-// Rounds of a short walk on the joystick (drag up from its rest place), then a tap where the
-// enemy stands on screen, until the punches have knocked it down.
-std::string WalkAndTapScript() {
-    struct Point {
-        int x, y;
-    };
-    const Point taps[] = {{153, 524}, {163, 527}, {180, 505}, {160, 520}, {185, 510}, {150, 530}};
-    std::ostringstream s;
-    s << "# walk towards the enemy\n";
-    s << "31 0 Began 270 200\n";
-    for (int i = 32; i <= 81; ++i) s << i << " 0 Moved 270 300\n";
-    s << "82 0 Ended 270 300\n";
-    s << "# walk a little, tap the enemy, again\n";
-    long long f = 92;
-    for (int round = 0; round < 12; ++round) {
-        s << f << " 0 Began 270 200\n";
-        for (int i = 1; i <= 12; ++i) s << f + i << " 0 Moved 270 300\n";
-        s << f + 13 << " 0 Ended 270 300\n";
-        const Point p = taps[round % 6];
-        s << f + 16 << " 0 Began " << p.x << " " << p.y << "\n";
-        s << f + 17 << " 0 Ended " << p.x << " " << p.y << "\n";
-        f += 43;
-    }
-    return s.str();
-}
-
 TEST(PunchToClear, TappingTheFirstLevelsEnemyDownClearsAndReloadsTheStage) {
     support::TempDir scratch;
-    support::WriteText(scratch / "punch.txt", WalkAndTapScript());
+    support::WriteText(scratch / "punch.txt", support::WalkAndTapScript());
     support::HarnessOptions o = support::ShippedAssets();
     o.inputFile = scratch / "punch.txt";
     support::GameHarness h(o);
@@ -80,6 +54,27 @@ TEST(PunchToClear, TappingTheFirstLevelsEnemyDownClearsAndReloadsTheStage) {
     EXPECT_EQ(h.prefs().GetInt("kill" + name, 0), 1);
     EXPECT_EQ(h.log().Count("kill" + name + ": 1"), 1);
     EXPECT_EQ(h.Events("Stage_Clear").size(), 1u);
+    EXPECT_GE(h.log().Count("HitSound"), 1);
+}
+
+TEST(PunchToClear, WithSoundSwitchedOffTheSameClearPlaysNoHitSound) {
+    support::TempDir scratch;
+    support::WriteText(scratch / "punch.txt", support::WalkAndTapScript());
+    support::HarnessOptions o = support::ShippedAssets();
+    o.inputFile = scratch / "punch.txt";
+    support::GameHarness h(o);
+    h.LoadScene("Boot");
+    h.Step(2);  // the first run writes its flags, "isSound" "SoundOn" among them
+    h.prefs().SetString("isSound", "SoundOff");
+    h.Relaunch();
+    h.LoadScene("Boot");
+    int frames = 0;
+    while (h.prefs().GetInt("totalLevel", 1) == 1 && frames < 1200) {
+        h.Step();
+        ++frames;
+    }
+    ASSERT_EQ(h.prefs().GetInt("totalLevel", 1), 2) << "the stage never cleared in " << frames << " frames";
+    EXPECT_EQ(h.log().Count("HitSound"), 0);
 }
 
 }  // namespace

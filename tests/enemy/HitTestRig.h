@@ -3,6 +3,7 @@
 // reaches: the fist "hand", "SoundManager", "StageManager" (test mode: it only counts down),
 // "AnalyticsManager" and a "Player" whose controller is held still. Contacts are handed to the
 // part sensors directly, so a test controls the exact frame and point of each punch.
+#include <memory>
 #include <string>
 
 #include "EnemyRig.h"
@@ -14,6 +15,7 @@
 #include "settings/SoundManager.h"
 #include "stage/StageManager.h"
 #include "support/GameHarness.h"
+#include "support/ToneClip.h"
 
 namespace enemytest {
 
@@ -21,6 +23,7 @@ struct HitTestOptions {
     int hp = 3;
     float stageScale = 1;
     int isEnemy = 1;  // 0: another kind of ragdoll, whose "body2" is named "spine"
+    std::shared_ptr<platform::AudioClip> soundClip;  // set: "SoundManager" gets the 18 channels with it
 };
 
 class HitTestRig {
@@ -30,6 +33,7 @@ public:
           stage(MakeStage(h)), sound(h.Add<game::SoundManager>("SoundManager")),
           player(MakePlayer(h)), holder(MakeHolder(h, o.stageScale)),
           rig(h, EnemyRigOptions{false, {}, &holder->transform(), false}) {
+        if (o.soundClip) support::AddSources(*sound->gameObject(), 18, o.soundClip);  // before its start
         pamas = rig.root->AddComponent<game::EnemyPamas>();
         pamas->HP = o.hp;
         rig.rag->enemyPamas = pamas;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/audio/QuietStderr.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -56,7 +57,13 @@ std::shared_ptr<AudioDevice> AudioDevice::Acquire(bool headless) {
 
 void AudioDevice::openDevice(bool headless) {
     std::string why;
-    open_ = (!headless && tryOpen(nullptr, why)) || tryOpen("dummy", why);
+    bool real = false;
+    if (!headless) {
+        QuietStderr quiet;
+        real = tryOpen(nullptr, why);
+        if (!real) Log::Info("Audio: no sound device (" + why + "); playing on the silent driver");
+    }
+    open_ = real || tryOpen("dummy", why);
     if (!open_) {
         Log::Warning("Audio: no output device (" + why + "); sources keep their state without sound");
         return;

@@ -1,0 +1,11 @@
+#pragma once
+// The input script of the scripted clear: on level 1 of the shipped game the player walks up to
+// the enemy and taps it until it falls (rounds of a short walk on the joystick, then a tap where
+// the enemy stands on screen).
+#include <string>
+
+namespace support {
+
+std::string WalkAndTapScript();
+
+}  // namespace support
