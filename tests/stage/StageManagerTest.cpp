@@ -231,13 +231,14 @@ TEST(StageSkip, NextAndBackWriteTheCountersOfTheStageLeft) {
     const std::vector<Case> cases = {
         {"next from city", true, 0, 1, 0, 0, 1, 2, 1, 1},
         {"next wraps the indices", true, 0, 1, 1, 2, 1, 2, 0, 0},
-        {"next from the last stage", true, 1, 3, 0, 1, 0, 4, 1, 2},
-        {"back from the first stage", false, 0, 1, 0, 0, 1, 0, 0, 0},
+        {"next from the last stage", true, 5, 3, 0, 1, 0, 4, 1, 2},
+        {"back from the first stage", false, 0, 1, 0, 0, 5, 0, 0, 0},
         {"back from park", false, 1, 5, 1, 2, 0, 4, 0, 1},
     };
+    const char* const names[] = {"city", "park", "furniture", "devices", "beam", "water"};  // the shipped list
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string K = c.stage == 0 ? "city" : "park";
+        const std::string K = names[c.stage];
         Stage s([&](auto& p) {
             p.SetInt("stageLevel", c.stage);
             p.SetInt("totalLevel", c.level);
@@ -263,7 +264,7 @@ TEST(StageSkip, NextAndBackWriteTheCountersOfTheStageLeft) {
         EXPECT_TRUE(s.h.Events("Stage_Clear").empty());
 
         s.h.Step(3);
-        EXPECT_EQ(s.stageName(), c.stageAfter == 0 ? "city" : "park");
+        EXPECT_EQ(s.stageName(), names[c.stageAfter]);
         EXPECT_EQ(s.starts(), 2u);
     }
 }
