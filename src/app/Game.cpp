@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AppError.h"
 #include "app/LogFile.h"
 #include "platform/core/Asset.h"
+#include "platform/core/JsonParser.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PrefsStore.h"
@@ -26,6 +28,21 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A path from the command line that is too long, or cannot be looked at, is the user's to fix like
+// any other bad option.
+void requireExisting(const std::string& path, fs::file_type type, const std::string& what) {
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (ec && st.type() != fs::file_type::not_found) throw AppError(what + " " + path + " cannot be used: " + ec.message());
+    if (st.type() == fs::file_type::not_found) throw AppError(what + " " + path + " does not exist");
+    if (st.type() != type)
+        throw AppError(what + " " + path + (type == fs::file_type::directory ? " is not a folder" : " is not a file"));
+}
+
+}  // namespace
+
 GameSetup GameSetup::From(const Options& o) {
     GameSetup s;
     s.dataDir = o.dataDir;
@@ -42,10 +59,8 @@ Game::Game(const GameSetup& setup) : setup_(setup) {
     std::string error;
     if (setup_.dataDir.empty()) throw AppError("no data folder given");
     if (!platform::safefile::EnsureFolder(setup_.dataDir, error)) throw AppError(error);
-    if (!setup_.assetsDir.empty() && !fs::is_directory(setup_.assetsDir))
-        throw AppError("the assets folder " + setup_.assetsDir + " does not exist");
-    if (!setup_.inputFile.empty() && !fs::is_regular_file(setup_.inputFile))
-        throw AppError("the input script " + setup_.inputFile + " does not exist or is not a file");
+    if (!setup_.assetsDir.empty()) requireExisting(setup_.assetsDir, fs::file_type::directory, "the assets folder");
+    if (!setup_.inputFile.empty()) requireExisting(setup_.inputFile, fs::file_type::regular, "the input script");
 
     log_ = std::make_unique<LogFile>(logPath(), setup_.warningsToStderr);
 
@@ -105,17 +120,25 @@ void Game::installSceneData() {
 void Game::readCollisionMatrix() {
     const std::string path = setup_.assetsDir + "/physics.json";
     if (!std::filesystem::exists(path)) return;
-    std::ifstream in(path);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    auto fail = [&path](const std::string& what) { throw AppError(path + ": " + what); };
-    if (doc.is_discarded() || !doc.is_object()) fail("expected a JSON object");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) throw AppError(path + ": cannot be read");
+    nlohmann::json doc = platform::JsonParser::ParseAsset(text.str(), path);
+    auto fail = [&path](const std::string& where, const std::string& what) { throw AppError(path + ": " + where + what); };
+    if (!doc.is_object()) fail("", "expected a JSON object");
     for (auto& [key, value] : doc.items()) {
-        if (key != "ignoreLayerCollisions") fail("unknown key \"" + key + "\"");
-        if (!value.is_array()) fail("ignoreLayerCollisions: expected a list of layer pairs");
-        for (auto& pair : value) {
-            bool ok = pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[1].is_number_integer();
-            int a = ok ? pair[0].get<int>() : -1, b = ok ? pair[1].get<int>() : -1;
-            if (a < 0 || a > 31 || b < 0 || b > 31) fail("ignoreLayerCollisions: " + pair.dump() + " is not a pair of layers 0..31");
+        if (key != "ignoreLayerCollisions") fail("", "unknown key \"" + key + "\"");
+        if (!value.is_array()) fail("/ignoreLayerCollisions: ", "expected a list of layer pairs");
+        for (size_t i = 0; i < value.size(); ++i) {
+            const nlohmann::json& pair = value[i];
+            int a = -1, b = -1;
+            if (pair.is_array() && pair.size() == 2) {
+                platform::JsonParser::ToInt(pair[0], a);
+                platform::JsonParser::ToInt(pair[1], b);
+            }
+            if (a < 0 || a > 31 || b < 0 || b > 31)
+                fail("/ignoreLayerCollisions/" + std::to_string(i) + ": ", "expected a pair of layers 0..31");
             platform::Physics::IgnoreLayerCollision(a, b, true);
         }
     }

@@ -1,7 +1,7 @@
 #include "stage/StageParamater.h"
 
 #include "platform/prefs/Prefs.h"
-#include "player/DirectionalLightController.h"
+#include "player/PlayerLightController.h"
 #include "stage/SkyBoxController.h"
 #include "stage/StageManager.h"
 #include "stage/StageObjectController.h"

@@ -44,6 +44,7 @@ TEST(RagtapBinary, BadOptionsAndUnusableFilesExitWithTwoAndAClearMessage) {
     support::TempDir scratch, data;
     const std::string d = " --data-dir " + quote(data.path());
     support::WriteText(scratch / "bad-input.txt", "0 0 Began 1 2\n1 0 Wiggle 1 2\n");
+    const std::string longName(300, 'a');
     struct Case { std::string args; std::string says; };
     const Case cases[] = {
         {"--headless", "--frames"},
@@ -55,12 +56,45 @@ TEST(RagtapBinary, BadOptionsAndUnusableFilesExitWithTwoAndAClearMessage) {
          scratch / "bad-input.txt" + ":2: unknown phase \"Wiggle\""},
         {"--headless --frames 5 --assets " + quote(scratch / "no-assets") + d, scratch / "no-assets"},
         {"--headless --frames 5 --data-dir " + quote(scratch / "bad-input.txt/sub"), "bad-input.txt/sub"},
+        // Longer than a file name may be.
+        {"--headless --frames 5 --input " + quote(scratch / longName) + d, scratch / longName},
+        {"--headless --frames 5 --assets " + quote(scratch / longName) + d, scratch / longName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         RunResult r = ragtap(c.args, scratch);
         EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+// A scene, template or table the user broke is theirs to fix: exit 2 naming the file, never a crash.
+TEST(RagtapBinary, BrokenAssetFileExitsWithTwoNamingTheFile) {
+    namespace fs = std::filesystem;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case { const char* file; std::string from, to; std::string says; };
+    const Case cases[] = {
+        {"enemies/Enemy.json", "\"position\": [0, 1.0, 0]", "\"position\": " + deep, "nested deeper than"},
+        {"enemies/Enemy.json", "\"position\": [0, 1.0, 0]", "\"position\": [0, 1e309, 0]", "number overflow"},
+        {"scenes/HandPhysics.json", "{", "{\"comment\": " + deep + ",", "nested deeper than"},
+        {"layers.json", "{", "{\"Big\": 4294967305,", "/Big"},
+        {"physics.json", "{", "{\"x\": 1e309,", "number overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.says);
+        support::TempDir scratch, data;
+        const std::string assets = scratch / "assets";
+        fs::copy(RAGTAP_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+        std::string text = support::ReadText(assets + "/" + c.file);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        support::WriteText(assets + "/" + c.file, text.replace(at, c.from.size(), c.to));
+        RunResult r = ragtap("--headless --frames 120 --assets " + quote(assets) + " --data-dir " + quote(data.path()),
+                             scratch);
+        EXPECT_EQ(r.exitCode, 2) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 400);
+        EXPECT_LT(r.err.size(), 2000u);  // the message quotes the place, not the file
     }
 }
 

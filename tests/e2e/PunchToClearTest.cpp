@@ -78,3 +78,36 @@ TEST(PunchToClear, WithSoundSwitchedOffTheSameClearPlaysNoHitSound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PunchToClear, VibrationSwitchedOffInTheSettingsStaysOffThroughTheClear) {
+    support::TempDir scratch;
+    const std::string settings =
+        "# open the settings, switch vibration off, close\n"
+        "5 0 Began 86 916\n6 0 Ended 86 916\n"
+        "45 0 Began 400 390\n46 0 Ended 400 390\n"
+        "50 0 Began 446 726\n51 0 Ended 446 726\n";
+    support::WriteText(scratch / "punch.txt", settings + support::WalkAndTapScript(60));
+    support::HarnessOptions o = support::ShippedAssets();
+    o.inputFile = scratch / "punch.txt";
+    support::GameHarness h(o);
+    h.LoadScene("Boot");
+    int frames = 0;
+    while (h.prefs().GetInt("totalLevel", 1) == 1 && frames < 1300) {
+        h.Step();
+        ++frames;
+    }
+    ASSERT_EQ(h.prefs().GetInt("totalLevel", 1), 2) << "the stage never cleared in " << frames << " frames";
+    EXPECT_EQ(h.prefs().GetInt("isVibration", -1), 0);
+    EXPECT_FALSE(h.log().Contains("vibrate"));
+    const int loads = h.engine().sceneLoadsCompleted();
+    while (h.engine().sceneLoadsCompleted() == loads && frames++ < 1500) h.Step();
+    h.Step(3);
+    auto starts = h.Events("Stage_Start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].param("Vibration"), "On");
+    EXPECT_EQ(starts[1].param("Vibration"), "Off");
+}
+
+}  // namespace

@@ -28,7 +28,10 @@ class EnemyStageRun : public ::testing::TestWithParam<int> {};
 TEST_P(EnemyStageRun, EnemiesStandAndFollowTheirDummies) {
     support::GameHarness h(support::ShippedAssets());
     h.prefs().SetInt("stageLevel", GetParam());
+    h.prefs().SetString("MoveEnemy", "Off");  // no patrols: everyone stands
     h.LoadScene("HandPhysics");
+    // Far from the player, so nobody comes to fight.
+    h.engine().Find("Player")->transform().set_position(Vector3(0, 0, -40));
     h.StepPhysics(50);  // the first second
     auto enemies = StageEnemies(h);
     ASSERT_GE(enemies.size(), 2u);

@@ -6,6 +6,7 @@
 #include "enemy/ragdoll/RagController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "player/PlayerController.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -29,6 +30,8 @@ TEST(StageBounds, PlayerWalkingIntoAnEdgeStaysOnTheStage) {
         h.Step(2);
         GameObject* player = h.engine().Find("Player");
         ASSERT_NE(player, nullptr);
+        // Locked on, the view and with it "forward" turn to the enemy; this is about the walls.
+        player->GetComponent<game::PlayerController>()->maxLockOnDistance = 0;
         h.Touch(0, TouchPhase::Began, 270, 250);
         h.Step();
         const double start = Time::time();

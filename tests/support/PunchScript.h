@@ -6,6 +6,7 @@
 
 namespace support {
 
-std::string WalkAndTapScript();
+// `offset` frames later than from the boot.
+std::string WalkAndTapScript(int offset = 0);
 
 }  // namespace support

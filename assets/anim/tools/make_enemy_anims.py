@@ -49,6 +49,7 @@ idle = clip("idle", 2.0, True, {
 
 
 def gait(name, length, thigh, knee, arm, distance):
+    root_motion = [[0, 0, 0, 0, 0], [length, 0, 0, distance, 0]] if distance else None
     return clip(name, length, True, {
         "leftThigh": [(0, [-thigh, 0, 0]), (length / 2, [thigh, 0, 0]), (length, [-thigh, 0, 0])],
         "rightThigh": [(0, [thigh, 0, 0]), (length / 2, [-thigh, 0, 0]), (length, [thigh, 0, 0])],
@@ -56,7 +57,7 @@ def gait(name, length, thigh, knee, arm, distance):
         "rightLeg": [(0, [5, 0, 0]), (length / 2, [5, 0, 0]), (length * 0.75, [knee, 0, 0]), (length, [5, 0, 0])],
         "leftArm": [(0, [arm, 0, -4]), (length / 2, [-arm, 0, -4]), (length, [arm, 0, -4])],
         "rightArm": [(0, [-arm, 0, 4]), (length / 2, [arm, 0, 4]), (length, [-arm, 0, 4])],
-    }, [[0, 0, 0, 0, 0], [length, 0, 0, distance, 0]])
+    }, root_motion)
 
 
 walk = gait("walk", 1.0, 22, 30, 18, 1.2)
@@ -146,15 +147,24 @@ def controller(name, params, states, default, transitions):
         f.write(dumps(doc))
 
 
-controller("enemy_initial", ["isWalk", "isRun", "isOrikaesi", "isReaction"],
-           [("Idle", idle, True), ("Walk", walk, True), ("Run", run, True), ("TurnBack", turn, False),
-            ("Reaction", reaction, True)], "Idle",
-           [go("any", "Reaction", when("isReaction")),
-            go("any", "TurnBack", when("isOrikaesi") + when("isReaction", False)),
-            go("TurnBack", "Idle", when("isOrikaesi", False)),
-            go("Idle", "Run", when("isRun")), go("Run", "Idle", when("isRun", False)),
-            go("Idle", "Walk", when("isWalk")), go("Walk", "Idle", when("isWalk", False)),
-            go("Walk", "Run", when("isRun"))])
+def initial_controller(name, walk_clip, run_clip, turn_clip):
+    controller(name, ["isWalk", "isRun", "isOrikaesi", "isReaction"],
+               [("Idle", idle, True), ("Walk", walk_clip, True), ("Run", run_clip, True), ("TurnBack", turn_clip, False),
+                ("Reaction", reaction, True)], "Idle",
+               [go("any", "Reaction", when("isReaction")),
+                go("any", "TurnBack", when("isOrikaesi") + when("isReaction", False)),
+                go("TurnBack", "Idle", when("isOrikaesi", False)),
+                go("Idle", "Run", when("isRun")), go("Run", "Idle", when("isRun", False)),
+                go("Idle", "Walk", when("isWalk")), go("Walk", "Idle", when("isWalk", False)),
+                go("Walk", "Run", when("isRun"))])
+
+
+initial_controller("enemy_initial", walk, run, turn)
+# Dummies whose movement patterns move and turn them in code: the same states without root motion,
+# so the pattern's own speeds and turns are all there is.
+initial_controller("enemy_initial_inplace", gait("walk_inplace", 1.0, 22, 30, 18, None),
+                   gait("run_inplace", 0.6, 35, 60, 35, None),
+                   clip("turn_back_inplace", 0.5, False, {"body2": hold(0.5, [5, 0, 0])}))
 controller("enemy_melee", ["isWalk", "isAttack"],
            [("Stance", stance, True), ("Walk", melee_walk, True), ("Attack", attack, False)], "Stance",
            [go("Stance", "Attack", when("isAttack"), 0.05), go("Walk", "Attack", when("isAttack"), 0.05),

@@ -98,6 +98,17 @@ def part_object(row, parts, root, ragdoll, material):
     return obj
 
 
+# ---- fighting: distance states, movement and the root's link to its dummy. The kind (melee or
+# rifle), the pattern and the links across the stage come from each stage's overrides.
+def dummy_fight_components():
+    return [{"type": "EnemyStateController", "fields": {"isNear": False, "isFar": False}},
+            {"type": "MoveEnemy", "fields": {"moveType": -1, "speed": 1}}]
+
+
+def root_fight_components():
+    return [{"type": "EnemyLinkController"}]
+
+
 def ragdoll(root, fat, banana, material, hp):
     parts = skeleton(fat)
     links = {f: "/" + root + "/" + path_of(parts, f) for f in FIELDS}
@@ -113,7 +124,7 @@ def ragdoll(root, fat, banana, material, hp):
                                                            "isBanana": 1 if banana else 0, "diff": 0}},
                     {"type": "EnemyPositionController", "fields": {"positions": [], "rotations": [], "index": 0}},
                     {"type": "EnemyPamas", "fields": {"HP": hp}},
-                ],
+                ] + root_fight_components(),
                 "children": [part_object(parts[0], parts, root, True, material)],
             }]}
 
@@ -149,7 +160,7 @@ def dummy(root, fat):
                     {"type": "CharacterController", "fields": {"center": [0, 0.2, -0.32], "radius": 0.1,
                                                                "height": 0.4, "stepOffset": 0.1}},
                     {"type": "DummyController", "fields": fields},
-                ],
+                ] + dummy_fight_components(),
                 "children": [body],
             }]}
 

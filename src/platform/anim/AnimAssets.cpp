@@ -13,10 +13,10 @@ void AnimAssets::EnsureLoaders() {
     if (done) return;
     done = true;
     Assets::RegisterLoader<AnimationClip>([](const std::string& path) {
-        return AnimationClip::Parse(JsonAssetFile::Read(path).dump(), path);
+        return AnimationClip::FromJson(JsonAssetFile::Read(path), path);
     });
     Assets::RegisterLoader<AnimatorController>([](const std::string& path) {
-        return AnimatorController::Parse(JsonAssetFile::Read(path).dump(), path);
+        return AnimatorController::FromJson(JsonAssetFile::Read(path), path);
     });
 }
 

@@ -91,7 +91,7 @@ void parseEvents(const JsonAssetFile& f, AnimationClip& clip, const json& j) {
         auto fn = e.find("function");
         if (fn == e.end()) f.Fail(at, "missing \"function\"");
         ev.function = f.Text(*fn, at + ".function");
-        if (auto a = e.find("int"); a != e.end()) ev.argument = static_cast<int>(f.Number(*a, at + ".int"));
+        if (auto a = e.find("int"); a != e.end()) ev.argument = f.Int(*a, at + ".int");
         else if (auto b = e.find("float"); b != e.end()) ev.argument = f.Number(*b, at + ".float");
         else if (auto c = e.find("string"); c != e.end()) ev.argument = f.Text(*c, at + ".string");
         clip.events.push_back(std::move(ev));
@@ -135,7 +135,10 @@ RootMotionDelta AnimationClip::RootMotionBetween(double a, double b, bool loopin
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, const std::string& path) {
-    json root = JsonAssetFile::ParseText(text, path);
+    return FromJson(JsonAssetFile::ParseText(text, path), path);
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& root, const std::string& path) {
     JsonAssetFile f(path);
     f.Object(root, "");
     auto clip = std::make_shared<AnimationClip>();
@@ -155,7 +158,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
             const json& keys = value.is_object() ? value["keys"] : value;
             clip->rootMotion.yaw.interpolation = clip->rootMotion.position.interpolation;
             for (size_t i = 0; i < keys.size(); ++i)
-                clip->rootMotion.yaw.Add(clip->rootMotion.position.times[i], keys[i][4].get<float>());
+                clip->rootMotion.yaw.Add(clip->rootMotion.position.times[i], f.Number(keys[i][4], "rootMotion"));
         } else if (key == "events") {
             parseEvents(f, *clip, value);
         } else if (key != "length" && key != "loop" && key != "name" && key != "interpolation") {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/BoneTrack.h"
 #include "platform/anim/RootMotionTrack.h"
@@ -36,6 +38,7 @@ public:
 
     // Throws AssetError naming `path` and what is wrong.
     static std::shared_ptr<AnimationClip> Parse(const std::string& jsonText, const std::string& path);
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& root, const std::string& path);
     static std::shared_ptr<AnimationClip> Load(const std::string& path);  // through Assets (cached)
 };
 

@@ -38,7 +38,7 @@ void parseParameters(const JsonAssetFile& f, AnimatorController& c, const json& 
 
 std::shared_ptr<AnimationClip> parseStateClip(const JsonAssetFile& f, const json& j, const std::string& at) {
     if (j.is_null()) return nullptr;
-    if (j.is_object()) return AnimationClip::Parse(j.dump(), f.path() + "#" + at);
+    if (j.is_object()) return AnimationClip::FromJson(j, f.path() + "#" + at);
     std::string clipPath = f.Text(j, at);
     try {
         return AnimationClip::Load(clipPath);
@@ -146,7 +146,10 @@ int AnimatorController::FindState(const std::string& name) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& path) {
-    json root = JsonAssetFile::ParseText(text, path);
+    return FromJson(JsonAssetFile::ParseText(text, path), path);
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& root, const std::string& path) {
     JsonAssetFile f(path);
     f.Object(root, "");
     for (auto& [key, value] : root.items())

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/anim/AnimatorParameter.h"
 #include "platform/anim/AnimatorState.h"
 #include "platform/anim/AnimatorTransition.h"
@@ -32,6 +34,7 @@ public:
 
     // Throws AssetError naming `path` and what is wrong.
     static std::shared_ptr<AnimatorController> Parse(const std::string& jsonText, const std::string& path);
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& root, const std::string& path);
     static std::shared_ptr<AnimatorController> Load(const std::string& path);  // through Assets (cached)
 };
 

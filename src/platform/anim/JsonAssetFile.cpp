@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/Asset.h"
+#include "platform/core/JsonParser.h"
 
 namespace platform {
 
@@ -16,11 +17,7 @@ JsonAssetFile::json JsonAssetFile::Read(const std::string& path) {
 }
 
 JsonAssetFile::json JsonAssetFile::ParseText(const std::string& text, const std::string& path) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw AssetError(Assets::FullPath(path) + ": not valid JSON: " + e.what());
-    }
+    return JsonParser::ParseAsset(text, Assets::FullPath(path));
 }
 
 void JsonAssetFile::Fail(const std::string& where, const std::string& what) const {
@@ -28,8 +25,16 @@ void JsonAssetFile::Fail(const std::string& where, const std::string& what) cons
 }
 
 float JsonAssetFile::Number(const json& j, const std::string& where) const {
-    if (!j.is_number()) Fail(where, "expected a number, got " + j.dump());
-    return j.get<float>();
+    if (!j.is_number()) Fail(where, "expected a number, got " + JsonParser::Preview(j));
+    float v = 0;
+    if (!JsonParser::ToFloat(j, v)) Fail(where, "number " + j.dump() + " is out of range");
+    return v;
+}
+
+int JsonAssetFile::Int(const json& j, const std::string& where) const {
+    const float v = Number(j, where);
+    if (v < -2147483648.0f || v >= 2147483648.0f) Fail(where, "number " + j.dump() + " is out of the integer range");
+    return static_cast<int>(v);
 }
 
 const JsonAssetFile::json& JsonAssetFile::Object(const json& j, const std::string& where) const {
@@ -43,12 +48,12 @@ const JsonAssetFile::json& JsonAssetFile::Array(const json& j, const std::string
 }
 
 std::string JsonAssetFile::Text(const json& j, const std::string& where) const {
-    if (!j.is_string()) Fail(where, "expected a string, got " + j.dump());
+    if (!j.is_string()) Fail(where, "expected a string, got " + JsonParser::Preview(j));
     return j.get<std::string>();
 }
 
 bool JsonAssetFile::Bool(const json& j, const std::string& where) const {
-    if (!j.is_boolean()) Fail(where, "expected true or false, got " + j.dump());
+    if (!j.is_boolean()) Fail(where, "expected true or false, got " + JsonParser::Preview(j));
     return j.get<bool>();
 }
 

@@ -17,6 +17,7 @@ public:
     const std::string& path() const { return path_; }
 
     float Number(const json& j, const std::string& where) const;
+    int Int(const json& j, const std::string& where) const;  // a number within an int's range, truncated
     const json& Object(const json& j, const std::string& where) const;
     const json& Array(const json& j, const std::string& where) const;
     std::string Text(const json& j, const std::string& where) const;

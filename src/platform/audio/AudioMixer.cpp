@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonParser.h"
 
 namespace platform {
 
@@ -26,17 +28,19 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(const std::vector<std::string>& e
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& fullPath) {
-    std::ifstream in(fullPath);
+    std::ifstream in(fullPath, std::ios::binary);
     if (!in) throw AssetError(fullPath + ": cannot open the audio mixer file");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) throw AssetError(fullPath + ": the audio mixer is not valid JSON");
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc = JsonParser::ParseAsset(text.str(), fullPath);
     if (!doc.is_object() || !doc.contains("exposed") || !doc["exposed"].is_object())
         throw AssetError(fullPath + ": the audio mixer needs an object \"exposed\" of parameter names to decibels");
     auto m = std::make_shared<AudioMixer>();
     for (auto& [name, value] : doc["exposed"].items()) {
-        if (!value.is_number())
+        float decibels = 0;
+        if (!JsonParser::ToFloat(value, decibels))
             throw AssetError(fullPath + ": exposed parameter \"" + name + "\" must be a number of decibels");
-        m->params_[name] = value.get<float>();
+        m->params_[name] = decibels;
     }
     return m;
 }

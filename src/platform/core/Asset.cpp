@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/JsonParser.h"
+
 namespace platform {
 
 namespace {
@@ -47,7 +49,13 @@ std::shared_ptr<Asset> Assets::Load(const std::string& path, std::type_index typ
     auto loader = t.loaders.find(type);
     if (loader == t.loaders.end())
         throw AssetError(FullPath(path) + ": no loader for assets of type " + type.name());
-    std::shared_ptr<Asset> asset = loader->second(path);
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = loader->second(path);
+    } catch (const nlohmann::json::exception& e) {
+        // A loader's unchecked step into its JSON still names the file, never ends the game unnamed.
+        throw AssetError(FullPath(path) + ": " + JsonParser::ShortWhat(e));
+    }
     if (!asset) throw AssetError(FullPath(path) + ": missing asset");
     asset->set_path(path);
     t.cache[key] = asset;

@@ -1,5 +1,9 @@
 #include "platform/core/JsonParser.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Asset.h"
@@ -32,7 +36,8 @@ public:
     bool start_object(std::size_t) { return open(json::object()); }
     bool start_array(std::size_t) { return open(json::array()); }
     bool key(json::string_t& k) {
-        key_ = k;
+        levels_.back().key = k;
+        levels_.back().hasKey = true;
         return true;
     }
     bool end_object() { return close(); }
@@ -50,14 +55,19 @@ public:
     bool tooDeep = false;
 
 private:
+    struct Level {
+        json* container;
+        std::string pointer;  // of the container itself
+        std::string key;      // of the member being read, in an object
+        bool hasKey = false;
+    };
+
+    // The pointer of the value being read.
     std::string pointer() const {
-        std::string p;
-        for (const std::string& s : path_) p += s;
-        if (!stack_.empty()) {
-            const json& top = *stack_.back();
-            p = top.is_array() ? JsonParser::Child(p, top.size()) : JsonParser::Child(p, key_);
-        }
-        return p;
+        if (levels_.empty()) return {};
+        const Level& top = levels_.back();
+        if (top.container->is_array()) return JsonParser::Child(top.pointer, top.container->size());
+        return top.hasKey ? JsonParser::Child(top.pointer, top.key) : top.pointer;
     }
     void fail(size_t position, std::string what) {
         if (failed_) return;
@@ -67,45 +77,37 @@ private:
         fault.what = std::move(what);
     }
     json* put(json v) {
-        if (stack_.empty()) {
+        if (levels_.empty()) {
             root_ = std::move(v);
             return &root_;
         }
-        json& top = *stack_.back();
-        if (top.is_array()) {
-            top.push_back(std::move(v));
-            return &top.back();
+        Level& top = levels_.back();
+        if (top.container->is_array()) {
+            top.container->push_back(std::move(v));
+            return &top.container->back();
         }
-        json& slot = top[key_];
+        json& slot = (*top.container)[top.key];
         slot = std::move(v);
         return &slot;
     }
     bool open(json container) {
-        if (static_cast<int>(stack_.size()) >= JsonParser::kMaxDepth) {
+        if (static_cast<int>(levels_.size()) >= JsonParser::kMaxDepth) {
             tooDeep = true;
             fail(0, "nested deeper than " + std::to_string(JsonParser::kMaxDepth) + " levels");
             return false;
         }
-        std::string segment;
-        if (!stack_.empty()) {
-            const json& top = *stack_.back();
-            segment = top.is_array() ? JsonParser::Child("", top.size()) : JsonParser::Child("", key_);
-        }
+        std::string at = pointer();
         json* slot = put(std::move(container));
-        stack_.push_back(slot);
-        path_.push_back(std::move(segment));
+        levels_.push_back({slot, std::move(at), {}, false});
         return true;
     }
     bool close() {
-        stack_.pop_back();
-        path_.pop_back();
+        levels_.pop_back();
         return true;
     }
 
     json& root_;
-    std::vector<json*> stack_;
-    std::vector<std::string> path_;
-    std::string key_;
+    std::vector<Level> levels_;
     bool failed_ = false;
 };
 
@@ -169,17 +171,42 @@ json JsonParser::ParseAsset(const std::string& text, const std::string& file) {
     return doc;
 }
 
-std::string JsonParser::Preview(const json& j) {
-    switch (j.type()) {
-        case json::value_t::object: return "an object of " + std::to_string(j.size()) + " members";
-        case json::value_t::array: return "a list of " + std::to_string(j.size()) + " values";
-        case json::value_t::string: {
-            const std::string& s = j.get_ref<const std::string&>();
-            return json(s.size() > 40 ? s.substr(0, 37) + "..." : s)
-                .dump(-1, ' ', false, json::error_handler_t::replace);
-        }
-        default: return j.dump();
+bool JsonParser::ToFloat(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    // Up to half an ulp past the largest float still rounds to it.
+    const double max = std::numeric_limits<float>::max();
+    if (std::fabs(d) >= max + std::ldexp(1.0, 103)) return false;
+    out = static_cast<float>(std::clamp(d, -max, max));
+    return true;
+}
+
+bool JsonParser::ToInt(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<json::number_unsigned_t>() > static_cast<json::number_unsigned_t>(INT_MAX)) return false;
+    } else if (!j.is_number_integer() || j.get<json::number_integer_t>() < INT_MIN ||
+               j.get<json::number_integer_t>() > INT_MAX) {
+        return false;
     }
+    out = static_cast<int>(j.get<json::number_integer_t>());
+    return true;
+}
+
+std::string JsonParser::Preview(const json& j) {
+    constexpr size_t kMaxShown = 40;
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        return json(s.size() > kMaxShown ? s.substr(0, kMaxShown - 3) + "..." : s)
+            .dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    if (!j.is_structured()) return j.dump();
+    // A few plain values are shown as written; anything bigger by its size.
+    bool small = j.size() <= 8;
+    for (auto it = j.begin(); small && it != j.end(); ++it)
+        small = !it->is_structured() && !(it->is_string() && it->get_ref<const std::string&>().size() > 16);
+    if (small) return cut(j.dump(-1, ' ', false, json::error_handler_t::replace), kMaxShown);
+    return j.is_array() ? "a list of " + std::to_string(j.size()) + " values"
+                        : "an object of " + std::to_string(j.size()) + " members";
 }
 
 std::string JsonParser::ShortWhat(const std::exception& e) {

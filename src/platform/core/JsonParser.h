@@ -28,6 +28,11 @@ public:
     // Parses or throws AssetError "<file>: not valid JSON at <fault>".
     static nlohmann::json ParseAsset(const std::string& text, const std::string& file);
 
+    // The number as a float; false when it is no number or lies beyond a float's range.
+    static bool ToFloat(const nlohmann::json& j, float& out);
+    // The integer as an int; false when it is no integer or lies outside an int's range.
+    static bool ToInt(const nlohmann::json& j, int& out);
+
     // A value for a message: scalars as written (texts cut), containers by their size.
     static std::string Preview(const nlohmann::json& j);
     // A JSON library fault for a message, without its "[json.exception...]" prefix and cut short.

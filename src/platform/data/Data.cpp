@@ -29,9 +29,10 @@ void readLayerNames(Engine& engine) {
     const std::string file = DataFile::DisplayName(path);
     if (!doc.is_object()) throw DataError(file, "", "expected an object from layer name to number");
     for (auto& [name, number] : doc.items()) {
-        if (!number.is_number_integer() || number.get<int>() < 0 || number.get<int>() > 31)
+        int layer = -1;
+        if (!JsonParser::ToInt(number, layer) || layer < 0 || layer > 31)
             throw DataError(file, JsonPointer::Child("", name), "expected a layer number in 0..31");
-        engine.SetLayerName(number.get<int>(), name);
+        engine.SetLayerName(layer, name);
     }
 }
 

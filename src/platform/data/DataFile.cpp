@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Asset.h"
+#include "platform/core/JsonParser.h"
 #include "platform/data/DataError.h"
 
 namespace platform::data {
@@ -22,11 +23,13 @@ nlohmann::json DataFile::Read(const std::string& assetPath, const std::string& k
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) throw DataError(DisplayName(assetPath), "", "cannot be read");
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(DisplayName(assetPath), "", std::string("not valid JSON: ") + e.what());
-    }
+    nlohmann::json doc;
+    JsonParser::Fault fault;
+    if (!JsonParser::Parse(text.str(), doc, fault))
+        throw DataError(DisplayName(assetPath), fault.pointer,
+                        "not valid JSON at line " + std::to_string(fault.line) + ", column " +
+                            std::to_string(fault.column) + ": " + fault.what);
+    return doc;
 }
 
 }  // namespace platform::data

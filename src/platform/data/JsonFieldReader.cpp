@@ -17,12 +17,6 @@ namespace platform::data {
 
 namespace {
 
-std::string shortDump(const nlohmann::json& j) {
-    std::string s = j.dump();
-    if (s.size() > 40) s = s.substr(0, 37) + "...";
-    return s;
-}
-
 // The registered name of a component type, else its demangled C++ name.
 std::string componentTypeName(const char* mangled) {
     auto& registry = TypeRegistry::instance();
@@ -58,15 +52,17 @@ JsonFieldReader JsonFieldReader::Child(size_t index) const {
 void JsonFieldReader::Fail(const std::string& what) const { throw DataError(scope_.file(), pointer_, what); }
 
 void JsonFieldReader::expected(const char* what) const {
-    Fail(std::string("expected ") + what + ", got " + shortDump(value_));
+    Fail(std::string("expected ") + what + ", got " + JsonParser::Preview(value_));
 }
 
 std::vector<float> JsonFieldReader::numbers(size_t minCount, size_t maxCount, const char* what) const {
     if (!value_.is_array() || value_.size() < minCount || value_.size() > maxCount) expected(what);
     std::vector<float> out;
-    for (auto& e : value_) {
-        if (!e.is_number()) expected(what);
-        out.push_back(e.get<float>());
+    for (size_t i = 0; i < value_.size(); ++i) {
+        float f = 0;
+        if (!value_[i].is_number()) expected(what);
+        if (!JsonParser::ToFloat(value_[i], f)) Child(i).Fail("number " + value_[i].dump() + " out of range");
+        out.push_back(f);
     }
     return out;
 }
@@ -108,7 +104,7 @@ void JsonFieldReader::Read(int& v) {
 
 void JsonFieldReader::Read(float& v) {
     if (!value_.is_number()) expected("a number");
-    v = value_.get<float>();
+    if (!JsonParser::ToFloat(value_, v)) Fail("number " + value_.dump() + " out of range");
 }
 
 void JsonFieldReader::Read(double& v) {
@@ -233,7 +229,7 @@ void JsonFieldReader::ReadMethodArg(MethodArg& v, Ref<GameObject>& objectArg, co
     if (!kind) {
         if (value_.is_null()) v = std::monostate{};
         else if (value_.is_number_integer()) { int i = 0; Read(i); v = i; }
-        else if (value_.is_number()) v = value_.get<float>();
+        else if (value_.is_number()) { float f = 0; Read(f); v = f; }
         else if (value_.is_string()) v = value_.get<std::string>();
         else expected("null, a number or a string");
         return;

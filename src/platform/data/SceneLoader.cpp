@@ -1,6 +1,7 @@
 #include "platform/data/SceneLoader.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonParser.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/ObjectBuilder.h"
@@ -13,7 +14,11 @@ void SceneLoader::Build(Engine& engine, const std::string& scene) {
     nlohmann::json doc = DataFile::Read(path, "scene");
     ObjectBuilder builder(engine);
     std::vector<Ref<GameObject>> roots;
-    for (GameObject* g : builder.BuildScene(doc, DataFile::DisplayName(path))) roots.emplace_back(g);
+    try {
+        for (GameObject* g : builder.BuildScene(doc, DataFile::DisplayName(path))) roots.emplace_back(g);
+    } catch (const nlohmann::json::exception& e) {
+        throw DataError(DataFile::DisplayName(path), "", JsonParser::ShortWhat(e));
+    }
     for (auto& r : roots)
         if (GameObject* g = r.get()) engine.Awaken(g);
 }

@@ -8,6 +8,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace platform {
 
@@ -25,13 +26,23 @@ namespace {
 constexpr float kSkin = 0.01f;  // gap kept to surfaces after each sweep
 constexpr int kSlideIterations = 4;
 
+// A character is never stopped by what it carries (a held fist, a sensor): colliders and bodies on
+// its own object or below it are passed through.
+bool CarriedBy(const btCollisionObject* o, const Transform* root) {
+    const Component* owner = nullptr;
+    if (o->getUserIndex() == 1) owner = static_cast<const Rigidbody*>(o->getUserPointer());
+    else if (o->getUserIndex() == 2) owner = static_cast<const Collider*>(o->getUserPointer());
+    return owner && root && owner->transform().IsChildOf(root);
+}
+
 // Nearest solid hit against the motion, ignoring this controller, triggers and surfaces it leaves.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btCollisionObject* self, btVector3 from, btVector3 to)
-        : ClosestConvexResultCallback(from, to), self(self), dir((to - from).normalized()) {}
+    SweepCallback(const btCollisionObject* self, const Transform* root, btVector3 from, btVector3 to)
+        : ClosestConvexResultCallback(from, to), self(self), root(root), dir((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == self || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+        if (CarriedBy(o, root)) return false;
         return ClosestConvexResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
@@ -42,16 +53,18 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
     }
     const btCollisionObject* self;
+    const Transform* root;
     btVector3 dir;
     int child = -1;
 };
 
 // Accumulates how far to move out of static and kinematic solids.
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
-    explicit PenetrationCallback(const btCollisionObject* self) : self(self) {}
+    PenetrationCallback(const btCollisionObject* self, const Transform* root) : self(self), root(root) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == self || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+        if (CarriedBy(o, root)) return false;
         if (o->getUserIndex2() == PhysicsWorld::Dynamic) return false;
         return ContactResultCallback::needsCollision(proxy);
     }
@@ -64,6 +77,7 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
         return 0;
     }
     const btCollisionObject* self;
+    const Transform* root;
     btVector3 push{0, 0, 0};
 };
 }  // namespace
@@ -87,7 +101,7 @@ CharacterController::SweepHit CharacterController::sweep(Vector3 from, Vector3 t
     btCollisionObject* self = ownObject();
     auto* capsule = static_cast<btConvexShape*>(shape());
     if (!self || !capsule || (to - from).sqrMagnitude() < 1e-14f) return out;
-    SweepCallback cb(self, bt::ToBt(from), bt::ToBt(to));
+    SweepCallback cb(self, &transform(), bt::ToBt(from), bt::ToBt(to));
     cb.m_collisionFilterGroup = self->getBroadphaseHandle()->m_collisionFilterGroup;
     cb.m_collisionFilterMask = self->getBroadphaseHandle()->m_collisionFilterMask;
     world()->dynamics().convexSweepTest(capsule, btTransform(btQuaternion::getIdentity(), bt::ToBt(from)),
@@ -113,7 +127,7 @@ Vector3 CharacterController::depenetrate(Vector3 pos) const {
     btCollisionObject* self = ownObject();
     for (int i = 0; i < 3; ++i) {
         self->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt::ToBt(pos)));
-        PenetrationCallback cb(self);
+        PenetrationCallback cb(self, &transform());
         cb.m_collisionFilterGroup = self->getBroadphaseHandle()->m_collisionFilterGroup;
         cb.m_collisionFilterMask = self->getBroadphaseHandle()->m_collisionFilterMask;
         world()->dynamics().contactTest(self, cb);

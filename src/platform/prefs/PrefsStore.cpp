@@ -1,10 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,28 +16,24 @@ namespace platform {
 
 namespace {
 
-// Floats round to the nearest float; from half an ulp past the largest one they would be infinite.
-const double kFloatLimit = std::numeric_limits<float>::max() + std::ldexp(1.0, 103);
-
 // The stored kind of one JSON value; false, with `why`, for values this store cannot hold.
 bool toValue(const nlohmann::json& j, PrefsValue& out, std::string& why) {
     if (j.is_number_integer()) {
-        if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)
-                                   : (j.get<int64_t>() < INT_MIN || j.get<int64_t>() > INT_MAX)) {
+        int i = 0;
+        if (!JsonParser::ToInt(j, i)) {
             why = "holds " + j.dump() + ", out of the integer range";
             return false;
         }
-        out = static_cast<int>(j.get<int64_t>());
+        out = i;
         return true;
     }
     if (j.is_number_float()) {
-        const double d = j.get<double>();
-        if (std::fabs(d) >= kFloatLimit) {
+        float f = 0;
+        if (!JsonParser::ToFloat(j, f)) {
             why = "holds " + j.dump() + ", out of the float range";
             return false;
         }
-        const double max = std::numeric_limits<float>::max();
-        out = static_cast<float>(std::clamp(d, -max, max));
+        out = f;
         return true;
     }
     if (j.is_string()) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Asset.h"
+#include "platform/core/JsonParser.h"
 #include "platform/render/JsonValues.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
@@ -52,10 +53,10 @@ std::shared_ptr<Mesh> MeshFromJson(const std::string& text, const std::string& f
     const int n = static_cast<int>(m->vertices.size());
     if (!j.contains("triangles") || !j["triangles"].is_array()) throw AssetError(file + ": \"triangles\" must be a list of indices");
     for (auto& t : j["triangles"]) {
+        int i = -1;
         if (!t.is_number_integer()) throw AssetError(file + ": \"triangles\" must hold integers");
-        int i = t.get<int>();
-        if (i < 0 || i >= n)
-            throw AssetError(file + ": triangle index " + std::to_string(i) + " is outside 0.." + std::to_string(n - 1));
+        if (!JsonParser::ToInt(t, i) || i < 0 || i >= n)
+            throw AssetError(file + ": triangle index " + t.dump() + " is outside 0.." + std::to_string(n - 1));
         m->triangles.push_back(i);
     }
     if (m->triangles.size() % 3 != 0) throw AssetError(file + ": \"triangles\" length is not a multiple of 3");

@@ -1,6 +1,7 @@
 #include "platform/render/JsonValues.h"
 
 #include "platform/core/Asset.h"
+#include "platform/core/JsonParser.h"
 
 namespace platform::render {
 
@@ -9,8 +10,10 @@ namespace {
     throw AssetError(file + ": \"" + key + "\" " + what);
 }
 float component(const nlohmann::json& v, const std::string& file, const std::string& key) {
+    float f = 0;
     if (!v.is_number()) bad(file, key, "must hold numbers");
-    return v.get<float>();
+    if (!JsonParser::ToFloat(v, f)) bad(file, key, "holds a number out of range");
+    return f;
 }
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -48,8 +51,10 @@ Vector3 JsonVector3(const nlohmann::json& v, const std::string& file, const std:
 }
 
 float JsonFloat(const nlohmann::json& v, const std::string& file, const std::string& key) {
+    float f = 0;
     if (!v.is_number()) bad(file, key, "must be a number");
-    return v.get<float>();
+    if (!JsonParser::ToFloat(v, f)) bad(file, key, "is a number out of range");
+    return f;
 }
 
 std::string JsonString(const nlohmann::json& v, const std::string& file, const std::string& key) {
@@ -58,11 +63,7 @@ std::string JsonString(const nlohmann::json& v, const std::string& file, const s
 }
 
 nlohmann::json ParseJson(const std::string& text, const std::string& file) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file + ": malformed JSON (" + e.what() + ")");
-    }
+    return JsonParser::ParseAsset(text, file);
 }
 
 }  // namespace platform::render

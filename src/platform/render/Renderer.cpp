@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -126,6 +127,28 @@ Renderer& Renderer::Ensure(Engine& engine) {
     Renderer& r = engine.GetOrAddSystem<Renderer>();
     r.engine_ = &engine;
     return r;
+}
+
+void Renderer::cameraEnabled(Camera& camera) {
+    for (auto& c : cameras_)
+        if (c.raw() == &camera) return;
+    cameras_.emplace_back(&camera);
+}
+
+void Renderer::cameraDisabled(Camera& camera) {
+    std::erase_if(cameras_, [&camera](const Ref<Camera>& c) { return c.raw() == &camera || !c; });
+}
+
+Camera* Renderer::onlyMainCameraCandidate() const {
+    Camera* found = nullptr;
+    for (auto& ref : cameras_) {
+        Camera* c = ref.get();
+        if (!c || c->destroying() || !c->enabled() || !engine_tree::runnable(c->gameObject())) continue;
+        if (c->gameObject()->tag() != "MainCamera") continue;
+        if (found) return nullptr;
+        found = c;
+    }
+    return found;
 }
 
 Engine& Renderer::engine() const { return engine_ ? *engine_ : Engine::current(); }

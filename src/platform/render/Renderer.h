@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/render/Rect.h"
 
 namespace platform {
@@ -44,6 +46,12 @@ public:
     // The last GL problem (shader build failure); empty when none.
     const std::string& lastError() const { return lastError_; }
 
+    // ---- cameras whose OnEnable ran (and OnDisable not since)
+    void cameraEnabled(Camera& camera);
+    void cameraDisabled(Camera& camera);
+    // The one enabled camera on a live object tagged "MainCamera", or null when none or several.
+    Camera* onlyMainCameraCandidate() const;
+
     // ---- overlay (UI). The hook runs after the cameras with (Screen::width, Screen::height);
     // inside it, coordinates are screen pixels from the bottom left.
     void SetOverlay(std::function<void(int w, int h)> overlay);
@@ -61,6 +69,7 @@ private:
     void beginOverlayRun(bool world);
     Engine& engine() const;
     std::unique_ptr<Gpu> gpu_;
+    std::vector<Ref<Camera>> cameras_;
     Engine* engine_ = nullptr;
     std::shared_ptr<RenderTexture> screen_;
     std::function<void(int, int)> overlay_;

@@ -15,7 +15,7 @@ namespace {
 struct Case {
     const char* what;
     std::map<std::string, std::string> files;  // besides scenes/S.json
-    const char* scene;
+    std::string scene;
     std::vector<std::string> expected;  // fragments of the message
 };
 
@@ -84,8 +84,19 @@ TEST_F(DataErrors, FaultsNameFileAndPointerAndLeaveNothing) {
          {"/fields/onClick/0/component: no DataTarget on \"P\""}},
         {"binding argument of the wrong kind", {}, R"json({"name": "P", "components": [{"type": "DataTarget"}, {"type": "DataButton", "fields": {"onClick": [{"target": ".", "component": "DataTarget", "method": "Push", "arg": "x"}]}}]})json",
          {"/fields/onClick/0/arg: expected an integer, got \"x\""}},
-        {"not JSON", {}, R"json({"name": )json", {"scenes/S.json: not valid JSON"}},
+        {"not JSON", {}, R"json({"name": )json", {"scenes/S.json: /name: not valid JSON at line 1, column 10"}},
+        {"number no double holds", {}, R"json({"name": "P", "position": [0, 1e309, 0]})json",
+         {"scenes/S.json: /objects/1/position/1: not valid JSON at line 1, column ", "number overflow"}},
+        {"nesting past the limit", {}, R"json({"name": "P", "comment": )json" + std::string(300, '[') + std::string(300, ']') + "}",
+         {"scenes/S.json: /objects/1/comment/0/0/", "nested deeper than 256 levels"}},
+        {"number beyond a float", {}, "", {"/fields/speed: number 1e+39 out of range"}},
+        {"vector element beyond a float", {}, "", {"/fields/v3/2: number -1e+39 out of range"}},
+        {"integer beyond an int", {}, "", {"/fields/count: integer 4294967305 out of range"}},
+        {"long text shown cut", {}, "", {"/fields/count: expected an integer, got \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""}},
+        {"big list shown by its size", {}, "", {"/fields/v3: expected [x, y, z], got a list of 1000 values"}},
     };
+    std::string thousandOnes = "1";
+    for (int i = 1; i < 1000; ++i) thousandOnes += ",1";
     // Field faults on the probe of the second root, in the order of the cases above.
     const std::map<std::string, std::string> fieldFaults = {
         {"unknown field", R"json({"cuont": 1})json"},
@@ -104,6 +115,11 @@ TEST_F(DataErrors, FaultsNameFileAndPointerAndLeaveNothing) {
         {"missing template in an asset list", R"json({"stages": ["stages/a.json", "stages/missing.json"]})json"},
         {"missing text asset", R"json({"note": "notes/none.txt"})json"},
         {"fault inside a template used by a field", R"json({"prefab": "t.json"})json"},
+        {"number beyond a float", R"json({"speed": 1e39})json"},
+        {"vector element beyond a float", R"json({"v3": [0, 0, -1e39]})json"},
+        {"integer beyond an int", R"json({"count": 4294967305})json"},
+        {"long text shown cut", "{\"count\": \"" + std::string(100000, 'x') + "\"}"},
+        {"big list shown by its size", "{\"v3\": [" + thousandOnes + "]}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +127,7 @@ TEST_F(DataErrors, FaultsNameFileAndPointerAndLeaveNothing) {
         for (auto& [path, text] : c.files) Write(path, text);
         std::string second = c.scene;
         if (second.empty()) second = probe + fieldFaults.at(c.what) + "}]}";
-        std::string text = c.what == std::string("not JSON") ? std::string(c.scene) : sceneWith(second);
+        std::string text = c.what == std::string("not JSON") ? c.scene : sceneWith(second);
         std::string error = LoadError(text);
         ASSERT_FALSE(error.empty());
         for (auto& fragment : c.expected) EXPECT_NE(error.find(fragment), std::string::npos) << error;

@@ -33,7 +33,7 @@ TEST(RenderAssets, MaterialFileGivesColourOffsetAndMode) {
 
 TEST(RenderAssets, MaterialErrorsNameFileAndKey) {
     expectError("[1]", "one JSON object");
-    expectError("{", "malformed JSON");
+    expectError("{", "not valid JSON at line 1, column 2");
     expectError(R"({"colour": [1, 0, 0]})", "\"colour\"");
     expectError(R"({"color": [1, 0]})", "\"color\"");
     expectError(R"({"color": "#12345g"})", "hex digit");

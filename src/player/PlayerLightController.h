@@ -1,6 +1,6 @@
 #pragma once
-// Holds PlayerLightController, the stage light that turns with the player while an enemy is
-// engaged. Only its fields are here so far; the turning comes with the camera rig work.
+// The stage's directional light turning with the player while an enemy is engaged, so the fought
+// enemy stays lit from the same side; otherwise the light keeps its start rotation.
 #include "platform/core/Core.h"
 
 namespace game {
@@ -21,6 +21,9 @@ private:
 public:
     platform::Ref<PlayerController> playerController;
     int isDelighed = 0;
+
+    void Start() override;
+    void Update() override;
 };
 
 }  // namespace game
