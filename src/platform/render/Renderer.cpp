@@ -201,7 +201,7 @@ void Renderer::OnRender() {
     for (Camera* c : cams)
         if (!c->targetTexture) RenderCamera(*c);
     if (Camera* main = Camera::main()) gpu_->worldViewProj = main->projectionMatrix() * main->viewMatrix();
-    if (overlay_) {
+    if (overlay_ || topOverlay_) {
         screen->BindForDrawing();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -212,7 +212,8 @@ void Renderer::OnRender() {
         gpu_->overlayWorld = true;  // forces the first run to start
         beginOverlayRun(false);
         inOverlay_ = true;
-        overlay_(screen->width(), screen->height());
+        if (overlay_) overlay_(screen->width(), screen->height());
+        if (topOverlay_) topOverlay_(screen->width(), screen->height());
         inOverlay_ = false;
         gpu_->batch.Flush();
     }
@@ -440,6 +441,7 @@ void Renderer::OnSceneLoaded(const std::string&) {
 }
 
 void Renderer::SetOverlay(std::function<void(int, int)> overlay) { overlay_ = std::move(overlay); }
+void Renderer::SetTopOverlay(std::function<void(int, int)> overlay) { topOverlay_ = std::move(overlay); }
 
 void Renderer::beginOverlayRun(bool world) {
     if (gpu_->overlayWorld == world) return;

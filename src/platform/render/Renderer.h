@@ -2,9 +2,10 @@
 // The drawing system. In OnRender, when a GL context is current, every enabled camera draws into
 // its target texture or into the screen target (Screen::width x height): sky or clear colour,
 // opaque renderers, visible-only outlines, transparent renderers back to front, particles,
-// see-through outlines. Then the overlay hook draws the UI into the screen target. The window
-// loop presents the screen target. Without GL it draws nothing, but still resets scene-wide
-// settings and frees scene textures when a scene goes.
+// see-through outlines. Then the overlay hook draws the UI into the screen target, and the top
+// overlay hook what the ad service shows over it. The window loop presents the screen target.
+// Without GL it draws nothing, but still resets scene-wide settings and frees scene textures when
+// a scene goes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ public:
     // ---- overlay (UI). The hook runs after the cameras with (Screen::width, Screen::height);
     // inside it, coordinates are screen pixels from the bottom left.
     void SetOverlay(std::function<void(int w, int h)> overlay);
+    // A second hook, drawn over the UI: the views the ad service puts over the game.
+    void SetTopOverlay(std::function<void(int w, int h)> overlay);
     // corners: bottom-left, top-left, top-right, bottom-right; uvs alike. tex may be null.
     void DrawScreenQuad(const Vector2 corners[4], const Vector2 uvs[4], Color color, Texture* tex);
     void DrawScreenRect(Rect rect, Color color, Texture* tex = nullptr, Rect uv = {0, 0, 1, 1});
@@ -73,6 +76,7 @@ private:
     Engine* engine_ = nullptr;
     std::shared_ptr<RenderTexture> screen_;
     std::function<void(int, int)> overlay_;
+    std::function<void(int, int)> topOverlay_;
     bool inOverlay_ = false;
     bool gpuFailed_ = false;
     long long frames_ = 0;
