@@ -65,8 +65,8 @@ TEST(LivingStages, TheBeamStageClearsWhenTheBeamTakesItsEnemies) {
 TEST(LivingStages, TheElevatorOpensOnceItsRiderFallsAndThenThePoliceReact) {
     StageRun run(3);
     auto* elevator = run.Object("Devices/Elevator")->GetComponent<game::ElevatorController>();
-    auto* rider = run.Object("Enemies/Rider")->GetComponent<game::RagController>();
-    auto* police = run.Object("Enemies/Police")->GetComponent<game::RagController>();
+    auto* rider = run.Object("Rider/Enemy")->GetComponent<game::RagController>();
+    auto* police = run.Object("Police/Enemy")->GetComponent<game::RagController>();
     run.h.StepPhysics(30);
     EXPECT_EQ(elevator->isOpen, 0);
     rider->DeadAction(rider->transform().position());
