@@ -74,8 +74,8 @@ TEST(RagtapBinary, BrokenAssetFileExitsWithTwoNamingTheFile) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     struct Case { const char* file; std::string from, to; std::string says; };
     const Case cases[] = {
-        {"enemies/Enemy.json", "\"position\": [0, 1.0, 0]", "\"position\": " + deep, "nested deeper than"},
-        {"enemies/Enemy.json", "\"position\": [0, 1.0, 0]", "\"position\": [0, 1e309, 0]", "number overflow"},
+        {"enemies/EnemyGroup.json", "\"position\": [0, 1.0, 0]", "\"position\": " + deep, "nested deeper than"},
+        {"enemies/EnemyGroup.json", "\"position\": [0, 1.0, 0]", "\"position\": [0, 1e309, 0]", "number overflow"},
         {"scenes/HandPhysics.json", "{", "{\"comment\": " + deep + ",", "nested deeper than"},
         {"layers.json", "{", "{\"Big\": 4294967305,", "/Big"},
         {"physics.json", "{", "{\"x\": 1e309,", "number overflow"},
@@ -96,6 +96,25 @@ TEST(RagtapBinary, BrokenAssetFileExitsWithTwoNamingTheFile) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 400);
         EXPECT_LT(r.err.size(), 2000u);  // the message quotes the place, not the file
     }
+}
+
+// Links planted in the data folder, where the game writes, are never written through.
+TEST(RagtapBinary, PlantedLinksInTheDataFolderLeaveTheirTargetsUntouched) {
+    namespace fs = std::filesystem;
+    support::TempDir scratch, data, elsewhere;
+    const char* names[] = {"prefs.json.tmp", "settings.json.tmp", "analytics.jsonl", "attribution.jsonl", "ragtap.log"};
+    for (const char* name : names) {
+        support::WriteText(elsewhere / name, "precious\n");
+        fs::create_symlink(elsewhere / name, data / name);
+    }
+    RunResult r = ragtap("--headless --frames 120 --seed 7 --data-dir " + quote(data.path()), scratch);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* name : names) EXPECT_EQ(support::ReadText(elsewhere / name), "precious\n") << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "prefs.json")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.json")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "ragtap.log")));
+    const std::string log = support::ReadText(data / "ragtap.log");
+    EXPECT_NE(log.find("Cannot open " + data / "analytics.jsonl" + " for writing (it is a link)"), std::string::npos);
 }
 
 TEST(RagtapBinary, HeadlessRunBootsTheGameExitsZeroAndWritesItsFiles) {
