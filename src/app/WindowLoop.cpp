@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/Game.h"
+#include "app/WindowEvents.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/GlContext.h"
@@ -24,8 +25,8 @@ using platform::TouchPhase;
 // its button is down; fingers take the lowest free ids.
 class EventFeeder {
 public:
-    EventFeeder(platform::InputSystem& input, SDL_Window* window, int screenW, int screenH)
-        : input_(input), window_(window), screenW_(screenW), screenH_(screenH) {}
+    EventFeeder(platform::InputSystem& input, WindowEvents& windowEvents, SDL_Window* window, int screenW, int screenH)
+        : input_(input), windowEvents_(windowEvents), window_(window), screenW_(screenW), screenH_(screenH) {}
 
     // False when the window was closed.
     bool Poll() {
@@ -35,6 +36,7 @@ public:
                 case SDL_QUIT: return false;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                    windowEvents_.Handle(e.window.event);
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which != SDL_TOUCH_MOUSEID) mouse(e.motion.x, e.motion.y, mouseDown_, false);
@@ -98,6 +100,7 @@ private:
     }
 
     platform::InputSystem& input_;
+    WindowEvents& windowEvents_;
     SDL_Window* window_;
     int screenW_, screenH_;
     bool mouseDown_ = false;
@@ -140,7 +143,8 @@ int RunWindow(Game& game, const WindowOptions& options) {
     if (HaveDisplay()) gl = platform::render::GlContext::Open(glOptions, &error);
     if (!gl) return ReportNoDisplay(error);
     platform::Renderer& renderer = platform::render::Install(engine);
-    EventFeeder feeder(game.input(), gl->window(), screenW, screenH);
+    WindowEvents windowEvents(engine);
+    EventFeeder feeder(game.input(), windowEvents, gl->window(), screenW, screenH);
 
     const long long frames = options.frames;
     long long ran = 0;

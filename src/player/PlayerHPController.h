@@ -1,6 +1,5 @@
 #pragma once
-// The player's health. Only the damage call is here so far; the bar and the flash come with the
-// health work.
+// The player's health: 100 points, a bar that eases towards them, and a red flash on every hit.
 #include "platform/core/Core.h"
 #include "platform/ui/Image.h"
 
@@ -14,8 +13,9 @@ public:
     platform::Ref<platform::Image> damageEffect;
 
     void Start() override;
+    void FixedUpdate() override;
 
-    // Takes `damage` off the health (never below 0) and returns what is left.
+    // Takes `damage` off the health (never below 0), flashes the damage image, returns what is left.
     float HitDamage(float damage);
 };
 

@@ -98,6 +98,25 @@ TEST(RagtapBinary, BrokenAssetFileExitsWithTwoNamingTheFile) {
     }
 }
 
+// Links planted in the data folder, where the game writes, are never written through.
+TEST(RagtapBinary, PlantedLinksInTheDataFolderLeaveTheirTargetsUntouched) {
+    namespace fs = std::filesystem;
+    support::TempDir scratch, data, elsewhere;
+    const char* names[] = {"prefs.json.tmp", "settings.json.tmp", "analytics.jsonl", "attribution.jsonl", "ragtap.log"};
+    for (const char* name : names) {
+        support::WriteText(elsewhere / name, "precious\n");
+        fs::create_symlink(elsewhere / name, data / name);
+    }
+    RunResult r = ragtap("--headless --frames 120 --seed 7 --data-dir " + quote(data.path()), scratch);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* name : names) EXPECT_EQ(support::ReadText(elsewhere / name), "precious\n") << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "prefs.json")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.json")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "ragtap.log")));
+    const std::string log = support::ReadText(data / "ragtap.log");
+    EXPECT_NE(log.find("Cannot open " + data / "analytics.jsonl" + " for writing (it is a link)"), std::string::npos);
+}
+
 TEST(RagtapBinary, HeadlessRunBootsTheGameExitsZeroAndWritesItsFiles) {
     support::TempDir scratch, data;
     support::WriteText(scratch / "tap.txt", "# one tap\n10 0 Began 270 480\n12 0 Ended 270 480\n");

@@ -56,9 +56,11 @@ std::shared_ptr<AudioDevice> AudioDevice::Acquire(bool headless) {
 }
 
 void AudioDevice::openDevice(bool headless) {
+    // Headless nobody listens: no device and no mixing thread (sources keep their state and timing).
+    if (headless) return;
     std::string why;
     bool real = false;
-    if (!headless) {
+    {
         QuietStderr quiet;
         real = tryOpen(nullptr, why);
         if (!real) Log::Info("Audio: no sound device (" + why + "); playing on the silent driver");

@@ -1,7 +1,7 @@
 #pragma once
 // The process's SDL_mixer output, shared by every engine that plays sound and closed when the last
-// one lets go. Headless it uses SDL's "dummy" driver; when no device opens at all, open() is false
-// and sources keep their state and timing silently. A master gain above 1 is applied after
+// one lets go. Headless it opens none; then, as when no device opens at all, open() is false and
+// sources keep their state and timing silently. A master gain above 1 is applied after
 // mixing, with samples clipped to range.
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include "platform/camera/CameraImpulse.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 
@@ -19,6 +20,9 @@ public:
 
     void OnLateUpdate() override;
     void AddImpulse(const CameraImpulse& impulse) { impulses_.push_back(impulse); }
+    // Virtual cameras tell the brain when they are enabled and disabled.
+    void Enabled(VirtualCamera& vc);
+    void Disabled(VirtualCamera& vc);
 
     // The enabled virtual camera of highest priority (first found on ties), or nullptr.
     VirtualCamera* LiveCamera() const;
@@ -34,6 +38,7 @@ public:
 private:
     GameObject* mainCamera() const;
     std::vector<CameraImpulse> impulses_;
+    std::vector<Ref<VirtualCamera>> cameras_;
     Vector3 outputPosition_;
     Quaternion outputRotation_;
     float outputFov_ = 60;

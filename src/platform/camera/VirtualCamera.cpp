@@ -25,7 +25,12 @@ float dampFraction(float time, float dt) {
 }
 }  // namespace
 
-void VirtualCamera::OnEnable() { gameObject()->engine().GetOrAddSystem<CameraBrain>(); }
+void VirtualCamera::OnEnable() { gameObject()->engine().GetOrAddSystem<CameraBrain>().Enabled(*this); }
+
+void VirtualCamera::OnDisable() {
+    hasPose_ = false;
+    if (auto* brain = gameObject()->engine().system<CameraBrain>()) brain->Disabled(*this);
+}
 
 Vector3 VirtualCamera::wantedPosition() const {
     Transform* target = follow.get();

@@ -20,7 +20,7 @@ public:
     FollowBody* GetBody() { return &body; }
 
     void OnEnable() override;
-    void OnDisable() override { hasPose_ = false; }
+    void OnDisable() override;
 
     // Moves this camera's own transform to its pose for this frame.
     void UpdatePose(float dt);

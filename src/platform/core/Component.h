@@ -2,8 +2,11 @@
 // A behaviour attached to a scene object. The engine calls the virtual lifecycle methods in the
 // frame order fixed by Engine; a component overrides only those it answers.
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/core/ComponentKind.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -81,6 +84,16 @@ public:
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // This component as a T (its class or one it derives from), or null. Answered from a table per
+    // concrete class after the first cast: lookups run every frame.
+    template <class T> T* As();
+    // Whether this component's class answers any of these calls (ComponentKind::Calls): the engine
+    // skips the others when it dispatches.
+    bool answersAny(uint8_t calls) {
+        if (!kind_) kind_ = &ComponentKind::Of(typeid(*this));
+        return (kind_->calls() & calls) != 0;
+    }
+
     // The registered type, or nullptr for a component type that was never registered.
     const TypeInfo* typeInfo() const;
     // Registered type name, or the C++ name if unregistered.
@@ -95,6 +108,56 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool wantsStart_ = false;
+    uint64_t serial_ = 0;            // creation order among registered components; 0: not registered
+    ComponentKind* kind_ = nullptr;  // of the concrete class, found on first use
 };
+
+// The per-step calls T overrides. A member T does not declare itself has Component's member
+// pointer type; one it cannot even name (a private override) counts as overridden.
+template <class T> uint8_t OverriddenCalls() {
+    uint8_t calls = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        calls |= ComponentKind::FixedUpdateCall;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        calls |= ComponentKind::UpdateCall;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        calls |= ComponentKind::LateUpdateCall;
+    using OnCollision = void (Component::*)(const Collision&);
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision> &&
+                                   std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> &&
+                                   std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>;
+                  })
+        calls |= ComponentKind::CollisionCall;
+    using OnTrigger = void (Component::*)(Collider*);
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger> &&
+                                   std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger> &&
+                                   std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>;
+                  })
+        calls |= ComponentKind::TriggerCall;
+    return calls;
+}
+
+template <class T> void DescribeComponentKind() { ComponentKind::Of(typeid(T)).setCalls(OverriddenCalls<T>()); }
+
+template <class T> T* Component::As() {
+    if constexpr (std::is_same_v<T, Component>) {
+        return this;
+    } else {
+        if (!kind_) kind_ = &ComponentKind::Of(typeid(*this));
+        const TypeId target = TypeIdOf<T>();
+        int is = kind_->answer(target);
+        if (is < 0) {
+            is = dynamic_cast<T*>(this) != nullptr;
+            kind_->learn(target, is);
+        }
+        if (!is) return nullptr;
+        if constexpr (requires(Component* c) { static_cast<T*>(c); })
+            return static_cast<T*>(this);
+        else
+            return dynamic_cast<T*>(this);
+    }
+}
 
 }  // namespace platform

@@ -43,6 +43,7 @@ Engine::~Engine() {
     while (!systems_.empty()) {
         auto s = std::move(systems_.back());
         systems_.pop_back();
+        systemById_.clear();
     }
     if (currentEngine == this) currentEngine = nullptr;
 }
@@ -68,6 +69,7 @@ void Engine::SetScreenSize(int width, int height) {
 }
 
 void Engine::addSystem(std::unique_ptr<EngineSystem> s) {
+    systemById_.clear();
     systems_.push_back(std::move(s));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });

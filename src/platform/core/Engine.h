@@ -10,6 +10,7 @@
 //   5. deferred destruction, then pending scene loads
 // The class is defined over Engine.cpp and the Engine*.cpp files beside it, one per responsibility.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -22,6 +23,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeId.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace platform {
@@ -77,9 +79,15 @@ public:
         return AddSystem<T>();
     }
     template <class T> T* system() const {
+        // Asked many times a frame (every PhysicsWorld::Of): cached by type, cleared when systems change.
+        const TypeId id = TypeIdOf<T>();
+        if (id < systemById_.size() && systemById_[id].known) return static_cast<T*>(systemById_[id].system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (id >= systemById_.size()) systemById_.resize(id + 1);
+        systemById_[id] = {found, true};
+        return found;
     }
 
     // ---- frame loop
@@ -193,6 +201,8 @@ private:
     void addSystem(std::unique_ptr<EngineSystem> s);
     void eachSystem(const std::function<void(EngineSystem&)>& f);
     void registerComponent(Component* c);
+    void unregisterComponent(Component& c);  // out of every list; the slots are compacted at frame end
+    void compactComponents();
     void awakeObject(GameObject& go);
     void activateTree(GameObject& go);     // object became active in hierarchy
     void deactivateTree(GameObject& go);   // object left the active hierarchy
@@ -211,12 +221,18 @@ private:
     void freeObject(GameObject& go);
     void performSceneLoad(const std::string& name);
     void unloadActiveScene();
-    template <class F> void eachComponent(F&& f);
+    template <class F> void eachComponent(const std::vector<Component*>& list, F&& f);
 
     EngineConfig config_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct CachedSystem { EngineSystem* system = nullptr; bool known = false; };
+    mutable std::vector<CachedSystem> systemById_;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; nulls compacted at frame end
+    // The components whose class answers each per-step call: subsets of components_, same order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    std::map<uint64_t, Component*> pendingStarts_;  // enabled, not started yet; by creation order
+    uint64_t nextSerial_ = 0;
     bool componentsDirty_ = false;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;

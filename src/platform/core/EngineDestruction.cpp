@@ -88,11 +88,7 @@ void Engine::destroyNow(GameObject& root) {
 void Engine::freeObject(GameObject& go) {
     for (auto& c : go.components_) {
         c->markDead();
-        auto pos = std::find(components_.begin(), components_.end(), c.get());
-        if (pos != components_.end()) {
-            *pos = nullptr;
-            componentsDirty_ = true;
-        }
+        unregisterComponent(*c);
     }
     go.markDead();
     objects_.erase(go.GetInstanceID());
@@ -108,11 +104,7 @@ void Engine::destroyComponentNow(Component& c) {
     if (!ref) return;
     eachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(c); });
     c.markDead();
-    auto pos = std::find(components_.begin(), components_.end(), &c);
-    if (pos != components_.end()) {
-        *pos = nullptr;
-        componentsDirty_ = true;
-    }
+    unregisterComponent(c);
     std::erase_if(go.components_, [&c](const auto& p) { return p.get() == &c; });
 }
 

@@ -19,10 +19,11 @@ void Engine::RunFrames(int n) {
     for (int i = 0; i < n && !quitRequested_; ++i) RunFrame();
 }
 
-template <class F> void Engine::eachComponent(F&& f) {
-    size_t n = components_.size();
+template <class F> void Engine::eachComponent(const std::vector<Component*>& list, F&& f) {
+    // Components added meanwhile wait for the next pass.
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroying() || !runnable(c->gameObject_)) continue;
         f(*c);
     }
@@ -50,22 +51,19 @@ void Engine::RunFrame(float realDelta) {
     }
 
     runPendingStarts();
-    eachComponent([](Component& c) { c.Update(); });
+    eachComponent(updaters_, [](Component& c) { c.Update(); });
     eachSystem([&](EngineSystem& s) { s.OnUpdate(); });
     resumeRoutines(Routine::WaitKind::NextFrame);
     runInvokes();
     runPendingStarts();
-    eachComponent([](Component& c) { c.LateUpdate(); });
+    eachComponent(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
     eachSystem([&](EngineSystem& s) { s.OnLateUpdate(); });
     eachSystem([&](EngineSystem& s) { s.OnRender(); });
     resumeRoutines(Routine::WaitKind::EndOfFrame);
     eachSystem([&](EngineSystem& s) { s.OnFrameEnd(); });
 
     processDestroys(false);
-    if (componentsDirty_) {
-        std::erase(components_, nullptr);
-        componentsDirty_ = false;
-    }
+    compactComponents();
     std::erase_if(routines_, [](const auto& r) { return r->ended(); });
 
     if (!pendingImmediate_.empty()) {
@@ -88,7 +86,7 @@ void Engine::fixedStep() {
     ++fixedSteps_;
     runPendingStarts();
     eachSystem([&](EngineSystem& s) { s.OnBeforeFixedStep(fixedDeltaTime_); });
-    eachComponent([](Component& c) { c.FixedUpdate(); });
+    eachComponent(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
     eachSystem([&](EngineSystem& s) { s.OnFixedStep(fixedDeltaTime_); });
     resumeRoutines(Routine::WaitKind::FixedStep);
     inFixedStep_ = false;
@@ -100,16 +98,16 @@ void Engine::set_timeScale(float s) { timeScale_ = std::max(s, 0.0f); }
 void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    eachComponent([](Component& c) { c.OnApplicationQuit(); });
+    eachComponent(components_, [](Component& c) { c.OnApplicationQuit(); });
     eachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    eachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    eachComponent(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    eachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+    eachComponent(components_, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 }  // namespace platform

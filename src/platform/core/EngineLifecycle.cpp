@@ -1,6 +1,9 @@
 // Object lifecycle: creation, Awake/OnEnable/OnDisable as objects enter and leave the active hierarchy, first runs.
 #include "platform/core/Engine.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "platform/core/EngineTree.h"
 
 namespace platform {
@@ -10,13 +13,37 @@ using engine_tree::runnable;
 
 void Engine::registerComponent(Component* c) {
     if (dynamic_cast<Transform*>(c)) return;
+    c->serial_ = ++nextSerial_;
     components_.push_back(c);
+    if (c->answersAny(ComponentKind::FixedUpdateCall)) fixedUpdaters_.push_back(c);
+    if (c->answersAny(ComponentKind::UpdateCall)) updaters_.push_back(c);
+    if (c->answersAny(ComponentKind::LateUpdateCall)) lateUpdaters_.push_back(c);
+}
+
+void Engine::unregisterComponent(Component& c) {
+    if (!c.serial_) return;
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+        auto pos = std::find(list->begin(), list->end(), &c);
+        if (pos != list->end()) *pos = nullptr;
+    }
+    pendingStarts_.erase(c.serial_);
+    c.serial_ = 0;
+    componentsDirty_ = true;
+}
+
+void Engine::compactComponents() {
+    if (!componentsDirty_) return;
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+    componentsDirty_ = false;
 }
 
 void Engine::enableComponent(Component& c) {
     c.enabledCalled_ = true;
     c.OnEnable();
-    if (!c.started_) c.wantsStart_ = true;
+    if (!c.started_) {
+        c.wantsStart_ = true;
+        if (c.serial_) pendingStarts_.emplace(c.serial_, &c);
+    }
 }
 
 void Engine::disableComponent(Component& c) {
@@ -96,11 +123,14 @@ void Engine::deactivateTree(GameObject& root) {
 }
 
 void Engine::runPendingStarts() {
-    // Index loop: a Start may create components that also want their first run now.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->wantsStart_) continue;
+    // In creation order, one pass: a Start may enable components made after it, which run in this
+    // pass, or ones made before it, which wait for the next. Those that cannot run yet stay.
+    uint64_t next = 0;
+    for (auto it = pendingStarts_.lower_bound(next); it != pendingStarts_.end(); it = pendingStarts_.lower_bound(next)) {
+        Component* c = it->second;
+        next = it->first + 1;
         if (c->destroying() || !c->enabled_ || !runnable(c->gameObject_)) continue;
+        pendingStarts_.erase(it);
         c->wantsStart_ = false;
         c->started_ = true;
         c->Start();

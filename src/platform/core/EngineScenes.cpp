@@ -28,10 +28,7 @@ void Engine::performSceneLoad(const std::string& name) {
     eachSystem([&](EngineSystem& s) { s.OnSceneLoading(name); });
     processDestroys(true);
     unloadActiveScene();
-    if (componentsDirty_) {
-        std::erase(components_, nullptr);
-        componentsDirty_ = false;
-    }
+    compactComponents();
     activeScene_ = std::make_unique<Scene>(name);
     ++sceneLoads_;
     if (!sceneBuilder_) {

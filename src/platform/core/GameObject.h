@@ -38,17 +38,18 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component* AddComponent(std::unique_ptr<Component> c);
     template <class T, class... A> T* AddComponent(A&&... args) {
+        DescribeComponentKind<T>();
         return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
     }
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+            if (auto* t = c->template As<T>(); t && !c->destroying()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) out.push_back(t);
+            if (auto* t = c->template As<T>(); t && !c->destroying()) out.push_back(t);
         return out;
     }
     // Depth-first, this object first; inactive objects only when asked.

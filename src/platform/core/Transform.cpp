@@ -10,6 +10,7 @@ namespace platform {
 
 namespace {
 unsigned long long stampCounter = 0;
+unsigned long long structureCounter = 0;
 
 Vector3 divide(Vector3 a, Vector3 b) {
     auto safe = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
@@ -24,6 +25,8 @@ void Transform::invalidate() {
 }
 
 unsigned long long Transform::changeStamp() const { return stamp_; }
+
+unsigned long long Transform::structureStamp() { return structureCounter; }
 
 void Transform::updateWorld() const {
     if (!worldDirty_) return;
@@ -90,8 +93,11 @@ void Transform::set_rotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    set_position(p);
-    set_rotation(q);
+    // Both from the parent's pose, which neither write moves: one invalidation of the subtree.
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    q = q.normalized();
+    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    invalidate();
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -161,6 +167,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(go->scene_->roots_, go);
     }
     parent_ = parent;
+    ++structureCounter;
     Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
     if (!parent) {
         if (!scene) scene = &go->engine().activeScene();

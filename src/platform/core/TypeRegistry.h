@@ -15,6 +15,7 @@ namespace platform {
 
 class Component;
 class GameObject;
+template <class T> void DescribeComponentKind();
 
 // The one argument a bound method may take.
 using MethodArg = std::variant<std::monostate, int, float, std::string, GameObject*>;
@@ -91,7 +92,10 @@ public:
         instance().add(name, typeid(T), [name, describe](TypeInfo& info) {
             info.name = name;
             info.type = typeid(T);
-            info.create = [] { return std::unique_ptr<Component>(new T()); };
+            info.create = [] {
+                DescribeComponentKind<T>();
+                return std::unique_ptr<Component>(new T());
+            };
             info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
             Reflector<T> r(info);
             describe(r);

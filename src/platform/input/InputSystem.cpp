@@ -1,6 +1,7 @@
 #include "platform/input/InputSystem.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/core/Engine.h"
@@ -62,23 +63,65 @@ void InputSystem::takeScriptEvents() {
     }
 }
 
+// A move right after another move of the same finger only updates its position.
+void InputSystem::mergeMoves() {
+    std::deque<TouchEvent> merged;
+    std::map<int, size_t> lastOf;  // finger -> index of its latest event in `merged`
+    for (const auto& e : queued_) {
+        auto last = lastOf.find(e.fingerId);
+        if (e.phase == TouchPhase::Moved && last != lastOf.end() && merged[last->second].phase == TouchPhase::Moved) {
+            merged[last->second].position = e.position;
+            continue;
+        }
+        lastOf[e.fingerId] = merged.size();
+        merged.push_back(e);
+    }
+    queued_ = std::move(merged);
+}
+
 void InputSystem::applyTouchEvents() {
-    std::set<int> changed;
+    mergeMoves();
+    std::set<int> changed, waiting;  // fingers whose further events wait for the next frame
     std::deque<TouchEvent> later;
     for (const auto& e : queued_) {
-        if (changed.count(e.fingerId)) {
+        if (changed.count(e.fingerId) || waiting.count(e.fingerId)) {
             later.push_back(e);
             continue;
         }
-        if (applyTouchEvent(e)) changed.insert(e.fingerId);
+        if (applyTouchEvent(e, changed, waiting)) {
+            changed.insert(e.fingerId);
+        } else if (e.phase == TouchPhase::Began) {  // no room this frame
+            later.push_back(e);
+            waiting.insert(e.fingerId);
+        }
     }
     queued_ = std::move(later);
 }
 
-bool InputSystem::applyTouchEvent(const TouchEvent& e) {
+// Cancels the oldest touch that has not changed this frame; nullptr when every one has.
+Touch* InputSystem::makeRoom(const std::set<int>& changed) {
+    for (auto& t : touches_)
+        if (!changed.count(t.fingerId) && !isEnd(t.phase)) {
+            Log::Warning("Input: more than " + std::to_string(kMaxTouches) + " touches; finger " +
+                         std::to_string(t.fingerId) + " is cancelled");
+            t.phase = TouchPhase::Canceled;
+            return &t;
+        }
+    return nullptr;
+}
+
+bool InputSystem::applyTouchEvent(const TouchEvent& e, const std::set<int>& changed, std::set<int>& waiting) {
     Touch* t = findTouch(e.fingerId);
     if (e.phase == TouchPhase::Began) {
-        if (!t) t = &touches_.emplace_back();
+        if (!t) {
+            const auto down = std::count_if(touches_.begin(), touches_.end(), [](const Touch& d) { return !isEnd(d.phase); });
+            if (static_cast<size_t>(down) >= kMaxTouches) {
+                Touch* old = makeRoom(changed);
+                if (!old) return false;
+                waiting.insert(old->fingerId);
+            }
+            t = &touches_.emplace_back();
+        }
         *t = Touch{e.fingerId, e.position, Vector2::Zero(), TouchPhase::Began};
         return true;
     }

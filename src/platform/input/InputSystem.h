@@ -1,9 +1,13 @@
 #pragma once
 // Builds each frame's touch list and primary-pointer state in OnFrameBegin, from an input script
 // and from live feeds (the window). One phase change per finger per frame: a second event for the
-// same finger in one frame waits for the next frame, so every Began and Ended is seen. A touch
-// held without an event reports Stationary.
+// same finger in one frame waits for the next frame, so every Began and Ended is seen; moves of one
+// finger that follow each other are merged into one (the last position wins), so a pointer that
+// reports faster than the frame rate never falls behind. A touch held without an event reports
+// Stationary. At most kMaxTouches are down: a finger beyond them cancels the oldest touch (a lost
+// end is the likely reason), and a finger id that begins again replaces its old touch.
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,8 @@ public:
     explicit InputSystem(Engine& engine);
     // The engine's input system, made on first use.
     static InputSystem& Of(Engine& engine);
+
+    static constexpr size_t kMaxTouches = 10;
 
     int order() const override { return -1000; }
     void OnFrameBegin() override;
@@ -45,8 +51,10 @@ private:
     struct MouseState { Vector2 position; bool pressed; };
 
     void takeScriptEvents();
+    void mergeMoves();
     void applyTouchEvents();
-    bool applyTouchEvent(const TouchEvent& e);
+    bool applyTouchEvent(const TouchEvent& e, const std::set<int>& changed, std::set<int>& waiting);
+    Touch* makeRoom(const std::set<int>& changed);
     void updatePointerFromTouches();
     void updatePointerFromMouse();
     Touch* findTouch(int fingerId);

@@ -97,6 +97,7 @@ void Collider::createOwnObject() {
     object_->setWorldTransform(pose);
     object_->setInterpolationWorldTransform(pose);
     syncedStamp_ = transform().changeStamp();
+    refreshedStamp_ = 0;
     builtLayer_ = gameObject()->layer();
     builtKind_ = kind;
     world_->insert(*object_, builtLayer_, static_cast<PhysicsWorld::Kind>(kind), isTrigger);

@@ -75,6 +75,11 @@ private:
     int builtLayer_ = -1;
     int builtKind_ = -1;
     unsigned long long syncedStamp_ = 0;
+    // What the last sync saw; equal stamps mean nothing it reads has moved since.
+    Rigidbody* nearest_ = nullptr;
+    unsigned long long nearestStructure_ = 0, nearestBodies_ = 0;
+    unsigned long long refreshedStamp_ = 0, refreshedHostStamp_ = 0;
+    Vector3 refreshedCenter_;
     Vector3 childPosition_;  // pose inside the host body's compound
     Quaternion childRotation_;
 };

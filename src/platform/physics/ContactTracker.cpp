@@ -17,7 +17,7 @@ constexpr float kContactOffset = 0.02f;  // points this close count as touching
 
 Vector3 velocityOf(const Collider& c) {
     if (Rigidbody* rb = c.attachedRigidbody()) return rb->preStepVelocity();
-    if (auto* cc = dynamic_cast<const CharacterController*>(&c)) return cc->velocity();
+    if (auto* cc = const_cast<Collider&>(c).As<CharacterController>()) return cc->velocity();
     return {};
 }
 }  // namespace
@@ -27,8 +27,21 @@ bool ContactTracker::wanted(const PhysicsWorld& world, const Collider& a, const 
     return trigger ? top >= PhysicsWorld::Moving : top == PhysicsWorld::Dynamic;
 }
 
-std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::gather(PhysicsWorld& world) const {
-    std::map<Key, Pair> out;
+ContactTracker::Pair& ContactTracker::slot(size_t& count, const Key& key, bool& fresh) {
+    auto [it, added] = index_.try_emplace(key, count);
+    fresh = added;
+    if (!added) return current_[it->second];
+    if (count == current_.size()) current_.emplace_back();
+    Pair& pair = current_[count++];
+    pair.key = key;
+    pair.trigger = false;
+    pair.points.clear();
+    return pair;
+}
+
+size_t ContactTracker::gather(PhysicsWorld& world) {
+    index_.clear();
+    size_t count = 0;
     btDispatcher* dispatcher = world.dynamics().getDispatcher();
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -44,11 +57,12 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::gather(Physi
             if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             bool zeroFirst = c0->GetInstanceID() < c1->GetInstanceID();
             Key key = zeroFirst ? Key{c0->GetInstanceID(), c1->GetInstanceID()} : Key{c1->GetInstanceID(), c0->GetInstanceID()};
-            auto [it, fresh] = out.try_emplace(key);
-            Pair& pair = it->second;
+            bool fresh = false;
+            Pair& pair = slot(count, key, fresh);
             if (fresh) {
                 if (!wanted(world, *c0, *c1, trigger)) {
-                    out.erase(it);
+                    index_.erase(key);
+                    --count;
                     continue;
                 }
                 Collider* first = zeroFirst ? c0 : c1;
@@ -70,15 +84,15 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::gather(Physi
         }
     }
     for (Collider* c : world.colliders()) {
-        auto* cc = dynamic_cast<CharacterController*>(c);
+        auto* cc = c->As<CharacterController>();
         if (!cc) continue;
         for (const CharacterController::Touch& t : cc->touches_) {
             Collider* other = t.other.get();
             if (!other || other == cc || other->builtTrigger_) continue;
             bool ccFirst = cc->GetInstanceID() < other->GetInstanceID();
             Key key = ccFirst ? Key{cc->GetInstanceID(), other->GetInstanceID()} : Key{other->GetInstanceID(), cc->GetInstanceID()};
-            auto [it, fresh] = out.try_emplace(key);
-            Pair& pair = it->second;
+            bool fresh = false;
+            Pair& pair = slot(count, key, fresh);
             if (fresh) {
                 pair.first = ccFirst ? static_cast<Collider*>(cc) : other;
                 pair.second = ccFirst ? other : static_cast<Collider*>(cc);
@@ -90,38 +104,67 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::gather(Physi
         }
         cc->touches_.clear();
     }
-    return out;
+    // Calls go out in key order.
+    std::sort(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    return count;
 }
 
 void ContactTracker::Update(PhysicsWorld& world) {
-    std::map<Key, Pair> current = gather(world);
+    const size_t count = gather(world);
+    // Both lists are sorted by key: one walk finds the stays, the enters and the exits.
+    events_.clear();
+    size_t p = 0;
+    for (size_t c = 0; c < count; ++c) {
+        while (p < previousCount_ && previous_[p].key < current_[c].key) ++p;
+        bool stays = p < previousCount_ && previous_[p].key == current_[c].key;
+        events_.push_back({stays ? Phase::Stay : Phase::Enter, &current_[c]});
+    }
+    size_t c = 0;
+    for (size_t i = 0; i < previousCount_; ++i) {
+        while (c < count && current_[c].key < previous_[i].key) ++c;
+        if (c < count && current_[c].key == previous_[i].key) continue;
+        events_.push_back({Phase::Exit, &previous_[i]});
+    }
+    // The lists trade places (their elements stay where they are, so the events still point right).
+    std::swap(current_, previous_);
+    previousCount_ = count;
     std::vector<Event> events;
-    events.reserve(current.size() + previous_.size());
-    for (auto& [key, pair] : current) events.push_back({previous_.count(key) ? Phase::Stay : Phase::Enter, pair});
-    for (auto& [key, pair] : previous_)
-        if (!current.count(key)) events.push_back({Phase::Exit, pair});
-    previous_ = std::move(current);
+    events.swap(events_);  // a call may not re-enter, but keep the list our own while delivering
     for (const Event& e : events) deliver(e);
+    events.swap(events_);
 }
 
 void ContactTracker::deliver(const Event& e) {
     // Either side may be destroyed or disabled by a call; the weak references tell.
-    if (!e.pair.first || !e.pair.second) return;
-    deliverTo(*e.pair.first, *e.pair.second, e, true);
-    if (!e.pair.first || !e.pair.second) return;
-    deliverTo(*e.pair.second, *e.pair.first, e, false);
+    if (!e.pair->first || !e.pair->second) return;
+    deliverTo(*e.pair->first, *e.pair->second, e, true);
+    if (!e.pair->first || !e.pair->second) return;
+    deliverTo(*e.pair->second, *e.pair->first, e, false);
 }
 
 void ContactTracker::deliverTo(Collider& self, Collider& other, const Event& e, bool selfIsFirst) {
+    const Pair& pair = *e.pair;
+    GameObject* receivers[2] = {self.gameObject(), nullptr};
+    if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject()) receivers[1] = rb->gameObject();
+    // Only components that answer these calls get them (the rest would do nothing); with none, no
+    // collision data is built at all.
+    const uint8_t calls = pair.trigger ? ComponentKind::TriggerCall : ComponentKind::CollisionCall;
+    bool anyone = false;
+    for (GameObject* go : receivers)
+        if (go)
+            for (auto& c : go->components()) anyone = anyone || c->answersAny(calls);
+    if (!anyone) return;
+
     Collision collision;
-    if (!e.pair.trigger) {
+    if (!pair.trigger) {
         collision.collider = &other;
         collision.rigidbody = other.attachedRigidbody();
         collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : other.gameObject();
         collision.transform = &collision.gameObject->transform();
-        collision.relativeVelocity = selfIsFirst ? e.pair.secondVelocity - e.pair.firstVelocity
-                                                 : e.pair.firstVelocity - e.pair.secondVelocity;
-        collision.contacts = e.pair.points;
+        collision.relativeVelocity = selfIsFirst ? pair.secondVelocity - pair.firstVelocity
+                                                 : pair.firstVelocity - pair.secondVelocity;
+        collision.contacts = pair.points;
         for (ContactPoint& cp : collision.contacts) {
             if (!selfIsFirst) cp.normal = -cp.normal;
             cp.thisCollider = &self;
@@ -129,16 +172,17 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Event& e, 
         }
     }
     Ref<Collider> selfRef(&self), otherRef(&other);
-    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(self.gameObject())};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject()) receivers.emplace_back(rb->gameObject());
-    for (Ref<GameObject>& target : receivers) {
+    Ref<GameObject> targets[2] = {Ref<GameObject>(receivers[0]), Ref<GameObject>(receivers[1])};
+    for (int r = 0; r < 2; ++r) {
+        if (!receivers[r]) continue;
+        Ref<GameObject>& target = targets[r];
         for (size_t i = 0;; ++i) {
             GameObject* go = target.get();
             if (!go || !selfRef || !otherRef) return;
             if (!go->activeInHierarchy() || go->destroying() || i >= go->components().size()) break;
             Component* c = go->components()[i].get();
-            if (!c->enabled() || c->destroying()) continue;
-            if (e.pair.trigger) {
+            if (!c->enabled() || c->destroying() || !c->answersAny(calls)) continue;
+            if (pair.trigger) {
                 switch (e.phase) {
                     case Phase::Enter: c->OnTriggerEnter(&other); break;
                     case Phase::Stay: c->OnTriggerStay(&other); break;

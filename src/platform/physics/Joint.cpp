@@ -68,6 +68,7 @@ bool Joint::tryBuild() {
     builtAnchor_ = anchor;
     builtAxis_ = axis;
     builtConnectedAnchor_ = connectedAnchor;
+    scaleCheckedStamp_ = connectedScaleCheckedStamp_ = 0;
     return true;
 }
 
@@ -82,11 +83,20 @@ void Joint::release() {
 void Joint::refresh() {
     if (constraint_) {
         Rigidbody* other = connectedBody.get();
+        // Scales are looked at again only once a transform has changed since they last matched.
+        const unsigned long long ownStamp = transform().changeStamp();
+        const unsigned long long otherStamp = other ? other->transform().changeStamp() : 0;
         bool stale = other != builtConnected_ || GetComponent<Rigidbody>() != builtOwn_ ||
-                     !sameScale(transform().lossyScale(), builtScale_) || !sameScale(anchor, builtAnchor_) ||
-                     !sameScale(axis, builtAxis_) || !sameScale(connectedAnchor, builtConnectedAnchor_) ||
-                     (other && !sameScale(other->transform().lossyScale(), builtConnectedScale_));
-        if (!stale) return;
+                     (ownStamp != scaleCheckedStamp_ && !sameScale(transform().lossyScale(), builtScale_)) ||
+                     !sameScale(anchor, builtAnchor_) || !sameScale(axis, builtAxis_) ||
+                     !sameScale(connectedAnchor, builtConnectedAnchor_) ||
+                     (other && otherStamp != connectedScaleCheckedStamp_ &&
+                      !sameScale(other->transform().lossyScale(), builtConnectedScale_));
+        if (!stale) {
+            scaleCheckedStamp_ = ownStamp;
+            connectedScaleCheckedStamp_ = otherStamp;
+            return;
+        }
         release();
     }
     tryBuild();

@@ -53,6 +53,7 @@ private:
     Vector3 builtScale_;
     Vector3 builtAnchor_, builtAxis_, builtConnectedAnchor_;
     Vector3 builtConnectedScale_;
+    unsigned long long scaleCheckedStamp_ = 0, connectedScaleCheckedStamp_ = 0;  // transform stamps the scales matched at
 };
 
 }  // namespace platform

@@ -146,10 +146,23 @@ Rigidbody* PhysicsWorld::nearestBody(const Collider& c) {
     return nullptr;
 }
 
+Rigidbody* PhysicsWorld::cachedNearestBody(Collider& c) const {
+    // A body that is skipped stays skipped (not in the world: a version bump ends that; being
+    // destroyed: for good); the found one may start being destroyed.
+    if (c.nearestStructure_ == Transform::structureStamp() && c.nearestBodies_ == bodiesVersion_ &&
+        (!c.nearest_ || !c.nearest_->destroying()))
+        return c.nearest_;
+    c.nearest_ = nearestBody(c);
+    c.nearestStructure_ = Transform::structureStamp();
+    c.nearestBodies_ = bodiesVersion_;
+    return c.nearest_;
+}
+
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld::addBody(Rigidbody& rb) {
     if (rb.inWorld_) return;
+    ++bodiesVersion_;
     bodies_.push_back(&rb);
     rb.world_ = this;
     rb.create();
@@ -166,6 +179,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
         if (j->involves(rb)) j->release();
     extract(*rb.body_);
     rb.inWorld_ = false;
+    ++bodiesVersion_;
     std::erase(bodies_, &rb);
     rehomeBelow(rb.transform());
 }
@@ -181,6 +195,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     auto it = std::find(colliders_.begin(), colliders_.end(), &c);
     if (it == colliders_.end()) return;
     colliders_.erase(it);
+    ++collidersRemoved_;
     if (c.host_) c.host_->detach(c);
     c.destroyOwnObject();
     c.attached_.reset();
@@ -208,7 +223,7 @@ void PhysicsWorld::rehomeBelow(Transform& root) {
 }
 
 void PhysicsWorld::rehome(Collider& c, bool rebuildShape) {
-    Rigidbody* body = nearestBody(c);
+    Rigidbody* body = cachedNearestBody(c);
     c.attached_ = body;
     Rigidbody* want = (c.isTrigger || c.alwaysOwnsObject()) ? nullptr : body;
     bool settled = c.homed_ && c.builtTrigger_ == c.isTrigger && want == c.host_;
@@ -235,7 +250,7 @@ void PhysicsWorld::rehome(Collider& c, bool rebuildShape) {
 }
 
 void PhysicsWorld::refreshCollider(Collider& c) {
-    Rigidbody* body = nearestBody(c);
+    Rigidbody* body = cachedNearestBody(c);
     Rigidbody* want = (c.isTrigger || c.alwaysOwnsObject()) ? nullptr : body;
     bool shapeStale = c.shapeKey() != c.builtKey_ || (want == nullptr) != c.builtForStatic_;
     if (want != c.host_ || c.isTrigger != c.builtTrigger_ || c.attached_.get() != body || shapeStale) {
@@ -255,8 +270,11 @@ void PhysicsWorld::refreshCollider(Collider& c) {
         c.builtKind_ = kind;
         insert(*c.object_, layer, static_cast<Kind>(kind), c.builtTrigger_);
     }
+    // Scale and pose come from the transform: unchanged stamp, nothing to redo.
+    if (c.refreshedStamp_ == c.transform().changeStamp()) return;
     bool rescaled = c.applyScale();
     c.syncOwnObject(rescaled);
+    c.refreshedStamp_ = c.transform().changeStamp();
 }
 
 // ---------------------------------------------------------------- stepping
@@ -264,11 +282,16 @@ void PhysicsWorld::refreshCollider(Collider& c) {
 void PhysicsWorld::SyncTransforms() { syncAll(false); }
 
 void PhysicsWorld::syncAll(bool withMoves) {
-    std::vector<Rigidbody*> bodies = bodies_;
-    for (Rigidbody* rb : bodies) rb->applySettings();
+    // Copies only when a call on the way may change the lists (a refilter, a rehome).
+    {
+        std::vector<Rigidbody*> bodies = bodies_;
+        for (Rigidbody* rb : bodies) rb->applySettings();
+    }
+    const unsigned long long removedBefore = collidersRemoved_;
     std::vector<Collider*> colliders = colliders_;
     for (Collider* c : colliders)
-        if (std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end()) refreshCollider(*c);
+        if (removedBefore == collidersRemoved_ || std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end())
+            refreshCollider(*c);
     for (Rigidbody* rb : bodies_) rb->syncFromTransform(withMoves);
     for (Joint* j : joints_) j->refresh();
 }
@@ -286,15 +309,22 @@ void PhysicsWorld::OnFixedStep(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-    std::vector<std::pair<int, Rigidbody*>> order;
-    order.reserve(bodies_.size());
-    for (Rigidbody* rb : bodies_) {
-        int depth = 0;
-        for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-        order.emplace_back(depth, rb);
+    // Parents before children; the order holds while the bodies and the hierarchy stay the same.
+    if (writeOrderBodies_ != bodiesVersion_ || writeOrderStructure_ != Transform::structureStamp()) {
+        std::vector<std::pair<int, Rigidbody*>> order;
+        order.reserve(bodies_.size());
+        for (Rigidbody* rb : bodies_) {
+            int depth = 0;
+            for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
+            order.emplace_back(depth, rb);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        writeOrder_.clear();
+        for (auto& [depth, rb] : order) writeOrder_.push_back(rb);
+        writeOrderBodies_ = bodiesVersion_;
+        writeOrderStructure_ = Transform::structureStamp();
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, rb] : order)
+    for (Rigidbody* rb : writeOrder_)
         if (rb->writeBack()) rb->recordStamp();
 }
 

@@ -79,6 +79,7 @@ private:
     void writeBack();
     void refilterAll();
     static Rigidbody* nearestBody(const Collider& c);
+    Rigidbody* cachedNearestBody(Collider& c) const;  // nearestBody until the hierarchy or the bodies change
 
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -91,6 +92,10 @@ private:
     std::vector<Rigidbody*> bodies_;      // registration order (deterministic)
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
+    unsigned long long bodiesVersion_ = 1;    // bumped when a body joins or leaves
+    unsigned long long collidersRemoved_ = 0;
+    std::vector<Rigidbody*> writeOrder_;  // bodies_ by depth in the hierarchy
+    unsigned long long writeOrderBodies_ = 0, writeOrderStructure_ = 0;
     std::array<int, 32> matrix_{};        // row per layer: the layers it collides with
     Vector3 gravity_{0, -9.81f, 0};
     long long steps_ = 0;

@@ -32,6 +32,8 @@ bool samePose(const btTransform& a, const btTransform& b) {
     return std::abs(a.getRotation().dot(b.getRotation())) > 0.9999999f;
 }
 
+bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 float shapeVolume(const btCollisionShape& s, const btTransform& at) {
     btVector3 lo, hi;
     s.getAabb(at, lo, hi);
@@ -116,6 +118,7 @@ void Rigidbody::rebuildCompound() {
     auto fresh = std::make_unique<btCompoundShape>(true, static_cast<int>(children_.size()));
     shaped_.clear();
     for (Collider* c : children_) {
+        c->refreshedStamp_ = 0;  // its next sync looks again
         if (!c->shape_) continue;
         childPose(*c, c->childPosition_, c->childRotation_);
         fresh->addChildShape(bt::Pose(c->childPosition_, c->childRotation_), c->shape_.get());
@@ -128,14 +131,26 @@ void Rigidbody::rebuildCompound() {
 }
 
 void Rigidbody::refreshChild(Collider& c) {
+    // Its pose in the compound and its scale come from both transforms: unchanged stamps, nothing to redo.
+    if (c.refreshedStamp_ == c.transform().changeStamp() && c.refreshedHostStamp_ == transform().changeStamp() &&
+        sameBits(c.refreshedCenter_, c.localCenter()))
+        return;
     bool rescaled = c.applyScale();
     Vector3 pos;
     Quaternion rot;
     childPose(c, pos, rot);
     bool moved = (pos - c.childPosition_).sqrMagnitude() > 1e-10f || Quaternion::Dot(rot, c.childRotation_) < 0.999999f;
-    if (!rescaled && !moved) return;
+    if (!rescaled && !moved) {
+        c.refreshedStamp_ = c.transform().changeStamp();
+        c.refreshedHostStamp_ = transform().changeStamp();
+        c.refreshedCenter_ = c.localCenter();
+        return;
+    }
     auto it = std::find(shaped_.begin(), shaped_.end(), &c);
     if (it == shaped_.end()) return;
+    c.refreshedStamp_ = c.transform().changeStamp();
+    c.refreshedHostStamp_ = transform().changeStamp();
+    c.refreshedCenter_ = c.localCenter();
     c.childPosition_ = pos;
     c.childRotation_ = rot;
     compound_->updateChildTransform(static_cast<int>(it - shaped_.begin()), bt::Pose(pos, rot), false);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -31,8 +32,18 @@ Camera::~Camera() = default;
 
 void Camera::Awake() { Renderer::Ensure(gameObject()->engine()); }
 
+void Camera::OnEnable() { Renderer::Ensure(gameObject()->engine()).cameraEnabled(*this); }
+
+void Camera::OnDisable() {
+    if (auto* r = gameObject()->engine().system<Renderer>()) r->cameraDisabled(*this);
+}
+
 Camera* Camera::main() {
     if (!Engine::hasCurrent()) return nullptr;
+    // Asked every frame: the enabled cameras answer when just one of them can be it; otherwise
+    // the first in hierarchy order decides.
+    if (auto* r = Engine::current().system<Renderer>())
+        if (Camera* only = r->onlyMainCameraCandidate()) return only;
     for (GameObject* g : Engine::current().FindGameObjectsWithTag("MainCamera"))
         for (Camera* c : g->GetComponents<Camera>())
             if (c->enabled()) return c;

@@ -17,6 +17,8 @@ class Camera : public Component {
 public:
     ~Camera() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -128,6 +129,28 @@ Renderer& Renderer::Ensure(Engine& engine) {
     return r;
 }
 
+void Renderer::cameraEnabled(Camera& camera) {
+    for (auto& c : cameras_)
+        if (c.raw() == &camera) return;
+    cameras_.emplace_back(&camera);
+}
+
+void Renderer::cameraDisabled(Camera& camera) {
+    std::erase_if(cameras_, [&camera](const Ref<Camera>& c) { return c.raw() == &camera || !c; });
+}
+
+Camera* Renderer::onlyMainCameraCandidate() const {
+    Camera* found = nullptr;
+    for (auto& ref : cameras_) {
+        Camera* c = ref.get();
+        if (!c || c->destroying() || !c->enabled() || !engine_tree::runnable(c->gameObject())) continue;
+        if (c->gameObject()->tag() != "MainCamera") continue;
+        if (found) return nullptr;
+        found = c;
+    }
+    return found;
+}
+
 Engine& Renderer::engine() const { return engine_ ? *engine_ : Engine::current(); }
 
 bool Renderer::ensureGpu() {
@@ -178,7 +201,7 @@ void Renderer::OnRender() {
     for (Camera* c : cams)
         if (!c->targetTexture) RenderCamera(*c);
     if (Camera* main = Camera::main()) gpu_->worldViewProj = main->projectionMatrix() * main->viewMatrix();
-    if (overlay_) {
+    if (overlay_ || topOverlay_) {
         screen->BindForDrawing();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -189,7 +212,8 @@ void Renderer::OnRender() {
         gpu_->overlayWorld = true;  // forces the first run to start
         beginOverlayRun(false);
         inOverlay_ = true;
-        overlay_(screen->width(), screen->height());
+        if (overlay_) overlay_(screen->width(), screen->height());
+        if (topOverlay_) topOverlay_(screen->width(), screen->height());
         inOverlay_ = false;
         gpu_->batch.Flush();
     }
@@ -417,6 +441,7 @@ void Renderer::OnSceneLoaded(const std::string&) {
 }
 
 void Renderer::SetOverlay(std::function<void(int, int)> overlay) { overlay_ = std::move(overlay); }
+void Renderer::SetTopOverlay(std::function<void(int, int)> overlay) { topOverlay_ = std::move(overlay); }
 
 void Renderer::beginOverlayRun(bool world) {
     if (gpu_->overlayWorld == world) return;

@@ -2,15 +2,18 @@
 // The drawing system. In OnRender, when a GL context is current, every enabled camera draws into
 // its target texture or into the screen target (Screen::width x height): sky or clear colour,
 // opaque renderers, visible-only outlines, transparent renderers back to front, particles,
-// see-through outlines. Then the overlay hook draws the UI into the screen target. The window
-// loop presents the screen target. Without GL it draws nothing, but still resets scene-wide
-// settings and frees scene textures when a scene goes.
+// see-through outlines. Then the overlay hook draws the UI into the screen target, and the top
+// overlay hook what the ad service shows over it. The window loop presents the screen target.
+// Without GL it draws nothing, but still resets scene-wide settings and frees scene textures when
+// a scene goes.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/render/Rect.h"
 
 namespace platform {
@@ -44,9 +47,17 @@ public:
     // The last GL problem (shader build failure); empty when none.
     const std::string& lastError() const { return lastError_; }
 
+    // ---- cameras whose OnEnable ran (and OnDisable not since)
+    void cameraEnabled(Camera& camera);
+    void cameraDisabled(Camera& camera);
+    // The one enabled camera on a live object tagged "MainCamera", or null when none or several.
+    Camera* onlyMainCameraCandidate() const;
+
     // ---- overlay (UI). The hook runs after the cameras with (Screen::width, Screen::height);
     // inside it, coordinates are screen pixels from the bottom left.
     void SetOverlay(std::function<void(int w, int h)> overlay);
+    // A second hook, drawn over the UI: the views the ad service puts over the game.
+    void SetTopOverlay(std::function<void(int w, int h)> overlay);
     // corners: bottom-left, top-left, top-right, bottom-right; uvs alike. tex may be null.
     void DrawScreenQuad(const Vector2 corners[4], const Vector2 uvs[4], Color color, Texture* tex);
     void DrawScreenRect(Rect rect, Color color, Texture* tex = nullptr, Rect uv = {0, 0, 1, 1});
@@ -61,9 +72,11 @@ private:
     void beginOverlayRun(bool world);
     Engine& engine() const;
     std::unique_ptr<Gpu> gpu_;
+    std::vector<Ref<Camera>> cameras_;
     Engine* engine_ = nullptr;
     std::shared_ptr<RenderTexture> screen_;
     std::function<void(int, int)> overlay_;
+    std::function<void(int, int)> topOverlay_;
     bool inOverlay_ = false;
     bool gpuFailed_ = false;
     long long frames_ = 0;

@@ -70,6 +70,7 @@ public:
     void CollapseBanner(const std::string& unit);  // collapsed
     InterstitialState interstitialState(const std::string& unit) const;
     const Banner* banner(const std::string& unit) const;
+    const std::map<std::string, Banner>& banners() const { return banners_; }
     // How many interstitial loads were really started for a unit (ignored requests excluded).
     int loadsStarted(const std::string& unit) const;
     const std::string& userId() const { return userId_; }

@@ -24,6 +24,7 @@ ServiceHub& ServiceHub::Of(Engine& engine) {
 void ServiceHub::OnUpdate() {
     ads_.Tick(engine_.realtimeSinceStartup());
     review_.Tick();
+    overlay_.Hook(engine_);
 }
 
 Analytics& Analytics::Get() { return ServiceHub::Of(Engine::current()).analytics(); }

@@ -1,10 +1,12 @@
 #pragma once
 // Owns the local services of one engine and moves them on: the ad service and store review tick on
-// the engine's real time after every frame's Update. Made on first use from the engine's data
-// folder (settings.json, analytics.jsonl, attribution.jsonl there).
+// the engine's real time after every frame's Update, and what the ad service shows is drawn over
+// the UI. Made on first use from the engine's data folder (settings.json, analytics.jsonl,
+// attribution.jsonl there).
 #include <memory>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
@@ -40,6 +42,7 @@ private:
     LocalAdMediation ads_;
     Vibration vibration_;
     LocalStoreReview review_;
+    AdOverlay overlay_{ads_};
 };
 
 }  // namespace platform

@@ -60,6 +60,12 @@ void RectTransform::Sync() const {
     syncSelf();
 }
 
+void RectTransform::syncBelowSyncedParent() const {
+    if (!parentRect())
+        if (Canvas* c = gameObject()->GetComponent<Canvas>()) c->UpdateRootRect();
+    syncSelf();
+}
+
 void RectTransform::syncSelf() const {
     // Layout state is a cache of the Transform; const queries keep it current.
     auto& self = const_cast<RectTransform&>(*this);

@@ -44,7 +44,10 @@ public:
     void Sync() const;
 
 private:
+    friend class UISystem;
     void syncSelf() const;
+    // Sync, for a layout pass that has just brought the parents into step.
+    void syncBelowSyncedParent() const;
     mutable Vector3 lastLocal_;
     mutable Vector2 lastAnchored_;
     mutable bool synced_ = false;

@@ -134,8 +134,9 @@ GameObject* UISystem::ReceiverFor(Graphic& hit) {
 void UISystem::Layout() const {
     for (Canvas* c : canvases()) {
         c->UpdateRootRect();
+        // Parents first, so each element is synced once against parents already in step.
         c->transform().Walk([](Transform& t) {
-            if (auto* rt = t.gameObject()->GetComponent<RectTransform>()) rt->Sync();
+            if (auto* rt = t.gameObject()->GetComponent<RectTransform>()) rt->syncBelowSyncedParent();
         });
     }
 }

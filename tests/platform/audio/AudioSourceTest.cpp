@@ -1,5 +1,6 @@
 // Clips, sources (play, restart, stop, pause, resume, timing, volume, play on enable), 3-D
-// attenuation and the mixer's master volume. Runs on SDL's dummy driver (or silently without one).
+// attenuation and the mixer's master volume. Headless engines open no device; a windowed one opens
+// a device or SDL's dummy driver.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -233,8 +234,25 @@ TEST(AudioMixerTest, MixerFilesAreReadAndBadOnesReportedByName) {
     }
 }
 
-TEST(AudioDeviceTest, HeadlessEnginesOpenTheDummyDriver) {
-    Engine engine;
+TEST(AudioDeviceTest, HeadlessEnginesOpenNoDeviceAndSourcesStillKeepTime) {
+    Engine engine;  // headless
+    AudioSystem& audio = audio::Install(engine);
+    EXPECT_FALSE(audio.deviceOpen());
+    auto* s = engine.CreateGameObject("sfx")->AddComponent<AudioSource>();
+    s->clip = AudioClip::Load(WriteWav("headless.wav", 0.5f));
+    s->Play();
+    EXPECT_EQ(s->channel(), -1);
+    engine.RunFrames(15);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 0.25f, 0.02f);
+    engine.RunFrames(30);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST(AudioDeviceTest, WindowedEnginesOpenADeviceOrTheDummyDriver) {
+    EngineConfig config;
+    config.headless = false;
+    Engine engine(config);
     AudioSystem& audio = audio::Install(engine);
     if (!audio.deviceOpen()) GTEST_SKIP() << "no SDL audio at all on this machine";
     auto clip = AudioClip::Load(WriteWav("device.wav", 0.5f));

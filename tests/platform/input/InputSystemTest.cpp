@@ -95,6 +95,60 @@ TEST(InputSystem, EventsForOneFingerWithinOneFrameAreSpreadOverFrames) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
+TEST(InputSystem, APointerFasterThanTheFrameRateNeverFallsBehind) {
+    Engine engine;
+    auto& input = InputSystem::Of(engine);
+    input.FeedTouch(0, TouchPhase::Began, 0, 0);
+    input.FeedTouch(0, TouchPhase::Moved, 1, 0);  // moves right behind the press wait one frame
+    input.FeedTouch(0, TouchPhase::Moved, 2, 0);
+    engine.RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(0, 0));
+    for (int frame = 1; frame <= 600; ++frame) {
+        input.FeedTouch(0, TouchPhase::Moved, frame * 2.0f + 1, 0);
+        input.FeedTouch(0, TouchPhase::Moved, frame * 2.0f + 2, 0);
+        engine.RunFrame();
+        ASSERT_EQ(Input::GetTouch(0).position, Vector2(frame * 2.0f + 2, 0)) << "frame " << frame;
+    }
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(2, 0));
+    input.FeedTouch(0, TouchPhase::Moved, 5000, 0);
+    input.FeedTouch(0, TouchPhase::Ended, 5000, 0);
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);  // the end keeps its own frame
+}
+
+TEST(InputSystem, AtMostTenTouchesTheOldestGivesWay) {
+    Engine engine;
+    auto& input = InputSystem::Of(engine);
+    // Fingers that begin and never end, as when the window loses their ends.
+    for (int finger = 0; finger < 25; ++finger) {
+        input.FeedTouch(finger, TouchPhase::Began, 10.0f * finger, 0);
+        engine.RunFrame();
+        ASSERT_LE(Input::touchCount(), 11);  // ten down, and one cancelled this frame
+    }
+    engine.RunFrame();
+    ASSERT_EQ(Input::touchCount(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Input::GetTouch(i).fingerId, 15 + i);
+    // Eleven fingers down in one frame: the last waits a frame for the oldest to give way.
+    for (int finger = 100; finger < 111; ++finger) input.FeedTouch(finger, TouchPhase::Began, 1, 1);
+    engine.RunFrame();
+    EXPECT_EQ(Input::touchCount(), 20);  // the ten old ones end now
+    engine.RunFrame();
+    EXPECT_EQ(Input::touchCount(), 11);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(10).fingerId, 110);
+    EXPECT_EQ(Input::GetTouch(10).phase, TouchPhase::Began);
+    engine.RunFrame();
+    ASSERT_EQ(Input::touchCount(), 10);
+    // A finger that begins again replaces its own touch.
+    input.FeedTouch(110, TouchPhase::Began, 7, 7);
+    engine.RunFrame();
+    EXPECT_EQ(Input::touchCount(), 10);
+    EXPECT_EQ(Input::GetTouch(9).position, Vector2(7, 7));
+}
+
 TEST(InputSystem, LiveMouseFeedGivesDownHeldUp) {
     Engine engine;
     auto& input = InputSystem::Of(engine);

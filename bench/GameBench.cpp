@@ -1,0 +1,58 @@
+// The shipped game headless on a stage of 10 enemies (BenchStage), no input: the enemies stand,
+// follow their dummies and attack. Beside it, in the same run, bare Bullet steps a copy of the
+// same bodies and joints from the game's state (BareBulletTwin). Reports simulated seconds per
+// real second, the whole game's cost per physics step, bare Bullet's, their ratio, and the share
+// of the game's step spent inside Bullet's own step.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "BareBulletTwin.h"
+#include "BenchStage.h"
+#include "app/Game.h"
+#include "app/Options.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void WholeGame(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    bench::BenchStage stage(app::DefaultAssetsDir(), enemies);
+    app::GameSetup setup;
+    setup.dataDir = stage.dataDir();
+    setup.assetsDir = stage.assetsDir();
+    setup.seed = 7;
+    setup.warningsToStderr = false;
+    app::Game game(setup);
+    game.Start("Boot");
+    platform::Engine& engine = game.engine();
+    for (int i = 0; i < 600 && engine.activeSceneName() != "HandPhysics"; ++i) engine.RunFrame();
+    engine.RunFrames(30);  // the stage is built and settled
+
+    platform::PhysicsWorld& physics = platform::PhysicsWorld::Of(engine);
+    auto& twin = engine.AddSystem<bench::BareBulletTwin>(physics);
+
+    const long long steps0 = engine.fixedStepCount();
+    const double sim0 = engine.time();
+    auto start = Clock::now();
+    for (auto _ : state) engine.RunFrame();
+    const double real = std::chrono::duration<double>(Clock::now() - start).count();
+
+    const double steps = static_cast<double>(engine.fixedStepCount() - steps0);
+    const double gameReal = real - twin.overheadSeconds();  // the twin's own work is not the game's
+    const double gameStep = gameReal / steps;
+    const double bareStep = twin.steppedSeconds() / static_cast<double>(twin.steps());
+    state.counters["sim_s_per_real_s"] = (engine.time() - sim0) / gameReal;
+    state.counters["game_us_per_step"] = gameStep * 1e6;
+    state.counters["bare_bullet_us_per_step"] = bareStep * 1e6;
+    state.counters["ratio"] = gameStep / bareStep;
+    state.counters["bullet_share"] = twin.gameBulletSeconds() / gameReal;
+    state.counters["bodies"] = twin.objectCount();
+    state.counters["joints"] = twin.constraintCount();
+    state.counters["rebuilds"] = static_cast<double>(twin.rebuilds());
+}
+BENCHMARK(WholeGame)->Arg(10)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
