@@ -1,5 +1,8 @@
 #include "stage/StageManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "debug/FpsController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
@@ -160,7 +163,7 @@ void StageManager::CountDownEnemy() {
         // The meter's average so far; 0 until its first sample or without a linked meter.
         if (analyticsManager) analyticsManager->StageClear(fpsController ? fpsController->average : 0.0f);
         PlayerPrefs::SetInt("stageLevel", NextStageIndex());
-        PlayerPrefs::SetInt("totalLevel", PlayerPrefs::GetInt("totalLevel", 1) + 1);
+        StepLevel(+1);
         isClear = 1;
         clearBuffer = 1;
     }
@@ -196,7 +199,7 @@ void StageManager::NextButton() {
     PlayerPrefs::SetInt(K + "PlayerPositionIndex", playerPosition);
     Log::Info(std::to_string(playerPosition));
 
-    PlayerPrefs::SetInt("totalLevel", PlayerPrefs::GetInt("totalLevel", 1) + 1);
+    StepLevel(+1);
     NextScene();
     isClear = 1;
 }
@@ -214,7 +217,7 @@ void StageManager::BackButton() {
     int playerPosition = PlayerPrefs::GetInt(K + "PlayerPositionIndex", 0) - 1;
     PlayerPrefs::SetInt(K + "PlayerPositionIndex", playerPosition == -1 ? 0 : playerPosition);
 
-    PlayerPrefs::SetInt("totalLevel", PlayerPrefs::GetInt("totalLevel", 1) - 1);
+    StepLevel(-1);
     NextScene();
     isClear = 1;
 }
@@ -278,6 +281,16 @@ void StageManager::StopSlowMotion() {
 }
 
 // ---------------------------------------------------------------- helpers
+
+// Levels start at 1 and stay there going back; whatever the stored file holds, a step never
+// leaves 1..INT_MAX.
+void StageManager::StepLevel(int by) {
+    const int level = std::max(PlayerPrefs::GetInt("totalLevel", 1), 1);
+    int next = level;
+    if (by > 0 && level < std::numeric_limits<int>::max()) next = level + 1;
+    if (by < 0 && level > 1) next = level - 1;
+    PlayerPrefs::SetInt("totalLevel", next);
+}
 
 int StageManager::CountActiveEnemies() const {
     return static_cast<int>(gameObject()->engine().FindGameObjectsWithTag("Enemy").size());

@@ -91,6 +91,7 @@ private:
     void DrawPictureNum();
     void ShowCounter();
     int NextStageIndex() const;
+    static void StepLevel(int by);
     std::string CurrentStageName() const;
     void LogShowAd() const;
     void FadeSlowEffect(float alpha);

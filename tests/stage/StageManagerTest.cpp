@@ -1,6 +1,7 @@
 // The stage flow through the real scenes: spawn and count, the count-down to the clear and the
 // reload 59 physics steps later, the game over, level skips, reloads and the Continue rule.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -232,7 +233,10 @@ TEST(StageSkip, NextAndBackWriteTheCountersOfTheStageLeft) {
         {"next from city", true, 0, 1, 0, 0, 1, 2, 1, 1},
         {"next wraps the indices", true, 0, 1, 1, 2, 1, 2, 0, 0},
         {"next from the last stage", true, 1, 3, 0, 1, 0, 4, 1, 2},
-        {"back from the first stage", false, 0, 1, 0, 0, 1, 0, 0, 0},
+        {"back from the first stage keeps level 1", false, 0, 1, 0, 0, 1, 1, 0, 0},
+        {"back from a stored level below 1", false, 1, -5, 0, 0, 0, 1, 0, 0},
+        {"next at the highest level stays there", true, 0, std::numeric_limits<int>::max(), 0, 0, 1,
+         std::numeric_limits<int>::max(), 1, 1},
         {"back from park", false, 1, 5, 1, 2, 0, 4, 0, 1},
     };
     for (const Case& c : cases) {
