@@ -53,6 +53,6 @@ void WholeGame(benchmark::State& state) {
     state.counters["joints"] = twin.constraintCount();
     state.counters["rebuilds"] = static_cast<double>(twin.rebuilds());
 }
-BENCHMARK(WholeGame)->Arg(10)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeGame)->Arg(10)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

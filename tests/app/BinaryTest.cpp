@@ -74,8 +74,8 @@ TEST(RagtapBinary, BrokenAssetFileExitsWithTwoNamingTheFile) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     struct Case { const char* file; std::string from, to; std::string says; };
     const Case cases[] = {
-        {"enemies/Enemy.json", "\"position\": [0, 1.0, 0]", "\"position\": " + deep, "nested deeper than"},
-        {"enemies/Enemy.json", "\"position\": [0, 1.0, 0]", "\"position\": [0, 1e309, 0]", "number overflow"},
+        {"enemies/EnemyGroup.json", "\"position\": [0, 1.0, 0]", "\"position\": " + deep, "nested deeper than"},
+        {"enemies/EnemyGroup.json", "\"position\": [0, 1.0, 0]", "\"position\": [0, 1e309, 0]", "number overflow"},
         {"scenes/HandPhysics.json", "{", "{\"comment\": " + deep + ",", "nested deeper than"},
         {"layers.json", "{", "{\"Big\": 4294967305,", "/Big"},
         {"physics.json", "{", "{\"x\": 1e309,", "number overflow"},

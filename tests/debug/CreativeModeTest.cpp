@@ -75,7 +75,7 @@ TEST(CreativeMode, MissingButtonIsSkippedWithAWarning) {
     EXPECT_TRUE(f.h.log().Contains(platform::LogLevel::Warning, "settingsButton"));
 }
 
-TEST(CreativeMode, ShippedSceneHidesItsReloadButton) {
+TEST(CreativeMode, ShippedSceneHidesItsReloadAndSettingsButtons) {
     GameHarness h(support::ShippedAssets());
     h.prefs().SetInt("isSegmented", 1);
     h.prefs().SetInt("isCreative", 1);
@@ -85,6 +85,10 @@ TEST(CreativeMode, ShippedSceneHidesItsReloadButton) {
     ASSERT_NE(manager->reloadButton.get(), nullptr);
     EXPECT_EQ(manager->reloadButton->gameObject()->name(), "ReloadButton");
     EXPECT_FALSE(manager->reloadButton->gameObject()->activeSelf());
+    ASSERT_NE(manager->settingsButton.get(), nullptr);
+    EXPECT_EQ(manager->settingsButton->gameObject()->name(), "SettingsButton");
+    EXPECT_FALSE(manager->settingsButton->gameObject()->activeSelf());
+    EXPECT_FALSE(h.log().Contains(platform::LogLevel::Warning, "CreativeModeManager"));
 }
 
 }  // namespace

@@ -40,11 +40,14 @@ TEST_P(EnemyStageRun, EnemiesStandAndFollowTheirDummies) {
         h.StepPhysics(1);
         for (auto* r : enemies) worst = std::max(worst, WorstGap(*r));
     }
-    EXPECT_LT(worst, 0.1f);
+    // Sized enemies (0.85 to 1.15) follow a little less closely than the unit body the gains suit.
+    EXPECT_LT(worst, 0.15f);
     for (auto* r : enemies) {
         SCOPED_TRACE(r->gameObject()->name());
         EXPECT_EQ(r->isDead, 0);
-        EXPECT_GT(r->body2->position().y, 1.0f);
+        // Each enemy's group gives it its own size (0.85 to 1.15).
+        const float size = r->transform().parent()->localScale().y;
+        EXPECT_GT(r->body2->position().y, 1.0f * size);
         EXPECT_LT(Vector3::Angle(r->body2->transform().up(), Vector3::Up()), 20.0f);
         EXPECT_TRUE(r->dc->animCon->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     }

@@ -53,8 +53,11 @@ struct VariantStage {
                       ? -2 : floor->sharedMaterials[0]->name[std::string("city floor ").size()] - '0';
         return l;
     }
+    // The enemy of group i, or the costume it swapped to.
     Vector3 enemyAt(int i) {
-        return root()->transform().Find("Enemies/Enemy" + std::to_string(i))->position();
+        Transform& group = *root()->transform().Find("Group" + std::to_string(i));
+        Transform* enemy = group.Find("Enemy");
+        return (enemy ? enemy : group.Find("Variant"))->position();
     }
     int pref(const std::string& k, int d = -9) { return h.prefs().GetInt(k, d); }
 
@@ -120,9 +123,14 @@ TEST(StageVariant, LevelThreeLPlusOneDrawsOnceAndEveryEnemySeesTheDraw) {
         ASSERT_TRUE(sky >= 0 && sky <= 2) << sky;
         ASSERT_TRUE(set >= 0 && set <= 2) << set;
         EXPECT_EQ(RenderSettings::skybox->name, "city sky " + std::to_string(sky));
-        // Three enemies call the variant step; the first draws, the others apply the same draw.
-        EXPECT_EQ(h.log().Count("StageObjectController awakeParams called"), 3);
+        // Every enemy that places itself calls the variant step (the three of the template and the
+        // costume variants that took a normal enemy's place); the first draws, the others apply it.
         auto* root = h.engine().FindObjectOfType<game::StageParamater>()->gameObject();
+        int costumes = 0;
+        for (int i = 1; i <= 3; ++i)
+            if (Transform* v = root->transform().Find("Group" + std::to_string(i) + "/Variant"); v && v->gameObject()->activeSelf())
+                ++costumes;
+        EXPECT_EQ(h.log().Count("StageObjectController awakeParams called"), 3 + costumes);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(root->transform().Find("Objects/Set" + std::to_string(i))->gameObject()->activeSelf(), i == set);
     }

@@ -6,6 +6,7 @@ pivot is its joint with its parent, and its shape hangs below it on a child obje
 anywhere: python3 assets/enemies/tools/make_enemies.py
 """
 import json
+import math
 import os
 import re
 import sys
@@ -176,16 +177,285 @@ def material(name, color):
     return "enemies/materials/" + name + ".json"
 
 
+# ---------------------------------------------------------------- presentation
+# Who each enemy is: a face (eyes that blink, hidden emotion marks, dead eyes, a talking mouth), a
+# trunk mesh that can turn fat or thin, head accessories, an outline and the burst of its death.
+# Added to the ragdoll templates above, and grouped with a dummy (and costume variants) for stages.
+
+MESHES = os.path.join(OUT, "meshes")
+
+
+def write_mesh(name, vertices, triangles, shapes, normals=None):
+    os.makedirs(MESHES, exist_ok=True)
+    doc = {"name": name, "vertices": vertices, "triangles": triangles,
+           "blendShapes": [{"name": n, "deltaVertices": d} for n, d in shapes]}
+    if normals:
+        doc["normals"] = normals
+    with open(os.path.join(MESHES, name + ".json"), "w") as f:
+        f.write(dumps(doc))
+    return "enemies/meshes/" + name + ".json"
+
+
+def r4(v):
+    return [round(c, 4) for c in v]
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def sub(a, b):
+    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
+
+
+def outward(vs, tri, centre):
+    """The triangle wound so that its normal (the engine's cross(b - a, c - a)) points away from centre."""
+    a, b, c = (vs[i] for i in tri)
+    n = cross(sub(b, a), sub(c, a))
+    mid = [(a[k] + b[k] + c[k]) / 3 - centre[k] for k in range(3)]
+    return list(tri) if sum(n[k] * mid[k] for k in range(3)) >= 0 else [tri[0], tri[2], tri[1]]
+
+
+def trunk_mesh():
+    """A rounded unit barrel (fits the unit cube the trunk's shape scales); shape 0 fat, 1 thin."""
+    seg, rings = 16, 7
+    vs, fat, thin = [], [], []
+    for j in range(rings):
+        y = -0.5 + j / (rings - 1)
+        round_off = 1 - 0.35 * (2 * y) ** 4  # narrower at the shoulders and hips
+        for i in range(seg):
+            a = 2 * math.pi * i / seg
+            x, z = 0.5 * math.cos(a) * round_off, 0.5 * math.sin(a) * round_off
+            vs.append((x, y, z))
+            belly = 0.55 * (1 - (2 * y) ** 2) + 0.12  # the fat body bulges most at the middle
+            fat.append((x * belly * 2, 0, z * belly * 2 + (0.25 * (1 - (2 * y) ** 2) if z > 0 else 0)))
+            thin.append((-x * 0.3, 0, -z * 0.3))
+    top, bottom = len(vs), len(vs) + 1
+    vs += [(0, 0.5, 0), (0, -0.5, 0)]
+    fat += [(0, 0, 0), (0, 0, 0)]
+    thin += [(0, 0, 0), (0, 0, 0)]
+    tris = []
+    for j in range(rings - 1):
+        for i in range(seg):
+            a, b = j * seg + i, j * seg + (i + 1) % seg
+            c, d = a + seg, b + seg
+            tris += outward(vs, (a, b, c), (0, vs[a][1], 0)) + outward(vs, (b, d, c), (0, vs[a][1], 0))
+    for i in range(seg):
+        tris += outward(vs, (top, (rings - 1) * seg + i, (rings - 1) * seg + (i + 1) % seg), (0, 0, 0))
+        tris += outward(vs, (bottom, i, (i + 1) % seg), (0, 0, 0))
+    return write_mesh("trunk", [r4(v) for v in vs], tris, [("fat", [r4(v) for v in fat]), ("thin", [r4(v) for v in thin])])
+
+
+def mouth_mesh():
+    """A flat oval facing forward; shape 0 changes nothing, then the vowels a, i and o."""
+    seg = 14
+    rx, ry = 0.5, 0.5
+    vs = [(0, 0, 0)] + [(rx * math.cos(2 * math.pi * i / seg), ry * math.sin(2 * math.pi * i / seg), 0) for i in range(seg)]
+    def shape(sx, sy):
+        return [r4((v[0] * (sx - 1), v[1] * (sy - 1), 0)) for v in vs]
+    tris = []
+    for i in range(seg):
+        # Both sides, so it shows whichever way the renderer culls; the normals face forward.
+        tri = [0, 1 + i, 1 + (i + 1) % seg]
+        tris += tri + [tri[0], tri[2], tri[1]]
+    normals = [[0, 0, 1]] * len(vs)
+    return write_mesh("mouth", [r4(v) for v in vs], tris,
+                      [("base", shape(1, 1)), ("a", shape(1.15, 3.2)), ("i", shape(1.5, 0.7)), ("o", shape(0.75, 2.6))],
+                      normals)
+
+
+def shape_obj(name, prim, material, position, scale, rotation=None, children=None, active=True, tag=None):
+    obj = {"name": name, "position": list(position), "scale": list(scale),
+           "components": [{"type": "MeshFilter", "fields": {"primitive": prim}},
+                          {"type": "MeshRenderer", "fields": {"materials": [material]}}]}
+    if rotation:
+        obj["rotation"] = list(rotation)
+    if children:
+        obj["children"] = children
+    if not active:
+        obj["active"] = False
+    if tag:
+        obj["tag"] = tag
+    return obj
+
+
+def face_objects(fat, mats, head):
+    """Children of the head's shape (a unit sphere): eyes with their dead eyes, marks, mouth."""
+    dead_scale = (0.08, 0.08, 0.1) if fat else (0.45, 0.45, 1)
+    # The cross of a dead eye, sized so that the scale the death gives it shows the same cross.
+    bar = (0.45 * 1.7 / dead_scale[0], 0.45 * 0.32 / dead_scale[1], 0.5 / dead_scale[2])
+    eyes = []
+    for side, x in (("L", -0.17), ("R", 0.17)):
+        dead = {"name": "DeadEye" + side, "position": [0, 0, 0.42], "scale": [0, 0, 0], "children": [
+            shape_obj("Bar1", "Cube", mats["black"], (0, 0, 0), bar, (0, 0, 45)),
+            shape_obj("Bar2", "Cube", mats["black"], (0, 0, 0), bar, (0, 0, -45))]}
+        eyes.append(shape_obj("Eye" + side, "Sphere", mats["white"], (x, 0, 0), (0.2, 0.24, 0.12), children=[
+            shape_obj("Pupil" + side, "Sphere", mats["black"], (0, -0.05, 0.3), (0.55, 0.55, 0.5)), dead]))
+    return [
+        {"name": "Eyes", "position": [0, 0.1, 0.42],
+         "components": [{"type": "EyeBlinck", "fields": {"isFat": 1 if fat else 0}}], "children": eyes},
+        shape_obj("Angries", "Cube", mats["red"], (0.28, 0.3, 0.36), (0.12, 0.04, 0.04), (0, 0, 30)),
+        {"name": "Tere", "position": [0, -0.06, 0.4], "children": [
+            shape_obj("CheekL", "Sphere", mats["pink"], (-0.26, 0, 0), (0.14, 0.07, 0.05)),
+            shape_obj("CheekR", "Sphere", mats["pink"], (0.26, 0, 0), (0.14, 0.07, 0.05))]},
+        shape_obj("Tears", "Sphere", mats["blue"], (-0.2, -0.04, 0.45), (0.05, 0.08, 0.04)),
+        shape_obj("Laugh", "Cube", mats["black"], (0, -0.17, 0.47), (0.2, 0.03, 0.02)),
+        {"name": "Mouth", "position": [0, -0.17, 0.475], "scale": [0.2, 0.06, 1],
+         "components": [
+             {"type": "SkinnedMeshRenderer", "fields": {"sharedMesh": MOUTH, "materials": [mats["mouth"]]}},
+             {"type": "BlendShapeTextController", "fields": {"skinnedMeshRenderer": head + "/headShape/Mouth"}}]},
+    ]
+
+
+def accessory_objects(mats):
+    """Candidates under a generator on the head part; one may move to the head, where punches can knock it off."""
+    return [
+        shape_obj("TopHat", "Cylinder", mats["black"], (0, 0.32, 0), (0.19, 0.07, 0.19), active=False, tag="Acc",
+                  children=[shape_obj("Brim", "Cylinder", mats["black"], (0, -0.9, 0), (1.5, 0.12, 1.5))]),
+        shape_obj("Cap", "Sphere", mats["red"], (0, 0.235, -0.01), (0.275, 0.12, 0.275), active=False, tag="Acc",
+                  children=[shape_obj("Peak", "Cube", mats["red"], (0, -0.2, 0.55), (0.7, 0.15, 0.5))]),
+        shape_obj("Crown", "Cylinder", mats["gold"], (0, 0.29, 0), (0.17, 0.045, 0.17), active=False, tag="Acc"),
+        shape_obj("Bow", "Cube", mats["pink"], (0.08, 0.25, 0.04), (0.14, 0.07, 0.04), (0, 0, 20), active=False, tag="Acc"),
+    ]
+
+
+def dress(doc, root, fat, banana, mats, body_material):
+    """The presentation of one ragdoll template (its links rooted at "/" + root)."""
+    obj = doc["objects"][0]
+    parts = skeleton(fat)
+    head = "/" + root + "/" + path_of(parts, "head")
+    body2 = "/" + root + "/" + path_of(parts, "body2")
+
+    def find(node, name):
+        if node["name"] == name:
+            return node
+        for c in node.get("children", []):
+            hit = find(c, name)
+            if hit:
+                return hit
+        return None
+
+    # The trunk is drawn by its own mesh, whose shapes make it fat or thin; the box stays as collider.
+    trunk_shape = find(obj, "body2Shape")
+    trunk_shape["components"] = [c for c in trunk_shape["components"] if c["type"] != "MeshRenderer"]
+    trunk_shape.setdefault("children", []).append({"name": "Trunk", "components": [
+        {"type": "SkinnedMeshRenderer", "fields": {"sharedMesh": TRUNK, "materials": [body_material]}}]})
+    find(obj, "headShape").setdefault("children", []).extend(face_objects(fat, mats, head))
+    accessories = accessory_objects(mats)
+    find(obj, "head").setdefault("children", []).append({
+        "name": "Accessories",
+        "components": [{"type": "HeadAccesoriesGenerator",
+                        "fields": {"accsesories": [head + "/Accessories/" + a["name"] for a in accessories]}}],
+        "children": accessories})
+    obj["children"].append({"name": "DeadPs", "components": [{"type": "ParticleSystem", "fields": {
+        "playOnAwake": False, "loop": False, "duration": 0.4, "burstCount": 40, "rateOverTime": 0,
+        "startLifetime": 0.6, "startSpeed": 4, "startSize": 0.14, "coneAngle": 80, "gravityModifier": 0.5,
+        "startColor": [1, 0.95, 0.4, 1], "endColor": [1, 0.3, 0.1, 0]}}]})
+    rag = next(c for c in obj["components"] if c["type"] == "RagController")["fields"]
+    eyes = head + "/headShape/Eyes"
+    rag.update({
+        "deadPs": "/" + root + "/DeadPs",
+        "blackEyes": [eyes + "/EyeL/DeadEyeL", eyes + "/EyeR/DeadEyeR"],
+        "accessories": [head + "/Accessories/" + a["name"] for a in accessories],
+        "skinMesh": body2 + "/body2Shape/Trunk"})
+    obj["components"] += [
+        {"type": "EmotionController"},
+        {"type": "Outline", "fields": {"width": 1, "color": [0.08, 0.05, 0.05, 1], "mode": 1}},
+        {"type": "OutlineController", "fields": {"outline": "/" + root}},
+    ]
+    return doc
+
+
+def with_holders(doc):
+    """The dummy's idle variants and reaction stock: held for the scene, never played."""
+    doc["objects"][0]["components"] += [
+        {"type": "IdleAnimationController", "fields": {"animators": ["anim/enemy_initial.json"]}},
+        {"type": "ReactionStocks", "fields": {"reactionStocks": ["anim/enemy_initial.json", "anim/enemy_angry.json"]}},
+    ]
+    return doc
+
+
+def rerooted(value, old, new):
+    """Every link of a template object moved from under "/old" to under "/new"."""
+    if isinstance(value, str):
+        if value == "/" + old or value.startswith("/" + old + "/"):
+            return "/" + new + value[len(old) + 1:]
+        return value
+    if isinstance(value, list):
+        return [rerooted(v, old, new) for v in value]
+    if isinstance(value, dict):
+        return {k: rerooted(v, old, new) for k, v in value.items()}
+    return value
+
+
+def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
+    """Wires a ragdoll and its dummy to each other inside a group."""
+    for c in enemy["components"]:
+        if c["type"] in ("RagController",):
+            c.setdefault("fields", {})["dc"] = dummy_path
+        if c["type"] in ("EnemyPositionController", "EnemyLinkController"):
+            c.setdefault("fields", {})["dummy"] = dummy_path
+    for c in dummy_obj["components"]:
+        if c["type"] == "MoveEnemy":
+            c.setdefault("fields", {})["enemyCon"] = enemy_path
+
+
+def group(name, main, main_dummy, swap=None):
+    """One enemy of a stage: its ragdoll and dummy (and any costume variant) under a group that gives
+    them one size. `swap` = (component, flag field, variant field, variant doc, variant dummy doc)."""
+    g = "/" + name
+    enemy = rerooted(main["objects"][0], main["objects"][0]["name"], name + "/Enemy")
+    enemy["name"] = "Enemy"
+    dummy_obj = rerooted(main_dummy["objects"][0], main_dummy["objects"][0]["name"], name + "/EnemyDummy")
+    dummy_obj["name"] = "EnemyDummy"
+    link_pair(enemy, dummy_obj, g + "/Enemy", g + "/EnemyDummy")
+    children = [enemy, dummy_obj]
+    if swap:
+        kind, flag, field, var_doc, var_dummy_doc = swap
+        variant = rerooted(var_doc["objects"][0], var_doc["objects"][0]["name"], name + "/Variant")
+        variant["name"], variant["active"] = "Variant", False
+        var_dummy = rerooted(var_dummy_doc["objects"][0], var_dummy_doc["objects"][0]["name"], name + "/VariantDummy")
+        var_dummy["name"], var_dummy["active"] = "VariantDummy", False
+        link_pair(variant, var_dummy, g + "/Variant", g + "/VariantDummy")
+        enemy["components"].append({"type": kind, "fields": {
+            flag: 0, "dummy": g + "/EnemyDummy", field: g + "/Variant", "dummyFat": g + "/VariantDummy"}})
+        children += [variant, var_dummy]
+    return {"comment": "One enemy of a stage: ragdoll and dummy (and a costume variant) sized together by the group.",
+            "objects": [{"name": name, "components": [{"type": "ScaleController", "fields": {
+                "enemy": g + "/Enemy", "dummy": g + "/EnemyDummy",
+                "skinnedMeshRenderer": g + "/Enemy/body/body2/body2Shape/Trunk"}}],
+                "children": children}]}
+
+
+TRUNK = trunk_mesh()
+MOUTH = mouth_mesh()
+FACE = {"white": material("eye_white", [0.97, 0.97, 0.97, 1]), "black": material("eye_black", [0.05, 0.05, 0.06, 1]),
+        "red": material("mark_red", [0.85, 0.12, 0.1, 1]), "pink": material("mark_pink", [1, 0.55, 0.65, 1]),
+        "blue": material("mark_blue", [0.45, 0.7, 1, 1]), "mouth": material("mouth", [0.55, 0.08, 0.12, 1]),
+        "gold": material("acc_gold", [1, 0.8, 0.15, 1])}
+
 normal = material("enemy", [0.86, 0.55, 0.42, 1])
 fat_m = material("enemy_fat", [0.62, 0.45, 0.75, 1])
 banana_m = material("enemy_banana", [1.0, 0.88, 0.2, 1])
 
-write("Enemy.json", ragdoll("Enemy", False, False, normal, 3))
-write("EnemyDummy.json", dummy("EnemyDummy", False))
-write("FatEnemy.json", ragdoll("FatEnemy", True, False, fat_m, 5))
-write("FatEnemyDummy.json", dummy("FatEnemyDummy", True))
-write("BananaEnemy.json", ragdoll("BananaEnemy", False, True, banana_m, 3))
-write("BananaEnemyDummy.json", dummy("BananaEnemyDummy", False))
+enemy_doc = dress(ragdoll("Enemy", False, False, normal, 3), "Enemy", False, False, FACE, normal)
+fat_doc = dress(ragdoll("FatEnemy", True, False, fat_m, 5), "FatEnemy", True, False, FACE, fat_m)
+banana_doc = dress(ragdoll("BananaEnemy", False, True, banana_m, 3), "BananaEnemy", False, True, FACE, banana_m)
+enemy_dummy = with_holders(dummy("EnemyDummy", False))
+fat_dummy = with_holders(dummy("FatEnemyDummy", True))
+banana_dummy = with_holders(dummy("BananaEnemyDummy", False))
+write("Enemy.json", enemy_doc)
+write("EnemyDummy.json", enemy_dummy)
+write("FatEnemy.json", fat_doc)
+write("FatEnemyDummy.json", fat_dummy)
+write("BananaEnemy.json", banana_doc)
+write("BananaEnemyDummy.json", banana_dummy)
+# Stage enemies: a plain one, and two whose costume flags swap them for the fat or banana variant.
+write("EnemyGroup.json", group("EnemyGroup", enemy_doc, enemy_dummy))
+write("EnemyGroupFat.json", group("EnemyGroupFat", enemy_doc, enemy_dummy,
+                                  ("fatCharacterController", "isFat", "fat", fat_doc, fat_dummy)))
+write("EnemyGroupBanana.json", group("EnemyGroupBanana", enemy_doc, enemy_dummy,
+                                     ("BananaCharacterController", "isFat", "banana", banana_doc, banana_dummy)))
 
 
 # ---- beam variant: the normal enemy with its parts on layer 12, which the beam pulls and chairs and
@@ -205,4 +475,5 @@ def beam_variant(doc):
     return doc
 
 
-write("BeamEnemy.json", beam_variant(ragdoll("BeamEnemy", False, False, normal, 3)))
+write("BeamEnemy.json", beam_variant(dress(ragdoll("BeamEnemy", False, False, normal, 3), "BeamEnemy", False, False,
+                                           FACE, normal)))

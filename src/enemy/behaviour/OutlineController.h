@@ -1,6 +1,6 @@
 #pragma once
-// Drives an outline's width from the distance to the player. Only the link to the outline is here
-// so far; the width comes with the faces and outlines.
+// Keeps an outline readable at a distance: its width follows the distance to the player, every
+// 5 physics steps.
 #include "platform/core/Core.h"
 #include "platform/render/Outline.h"
 
@@ -8,7 +8,12 @@ namespace game {
 
 class OutlineController : public platform::Component {
 public:
+    platform::Ref<platform::GameObject> player;
+    platform::Vector3 distance;
     platform::Ref<platform::Outline> outline;
+    int buffer = 0;
+
+    void FixedUpdate() override;
 };
 
 }  // namespace game

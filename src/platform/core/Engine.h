@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Asset.h"
+#include "platform/core/ComponentList.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -228,9 +229,9 @@ private:
     struct CachedSystem { EngineSystem* system = nullptr; bool known = false; };
     mutable std::vector<CachedSystem> systemById_;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; nulls compacted at frame end
+    ComponentList components_;  // creation order; nulls compacted at frame end
     // The components whose class answers each per-step call: subsets of components_, same order.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    ComponentList fixedUpdaters_, updaters_, lateUpdaters_;
     std::map<uint64_t, Component*> pendingStarts_;  // enabled, not started yet; by creation order
     uint64_t nextSerial_ = 0;
     bool componentsDirty_ = false;

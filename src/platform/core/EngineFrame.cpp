@@ -51,12 +51,12 @@ void Engine::RunFrame(float realDelta) {
     }
 
     runPendingStarts();
-    eachComponent(updaters_, [](Component& c) { c.Update(); });
+    eachComponent(updaters_.items(), [](Component& c) { c.Update(); });
     eachSystem([&](EngineSystem& s) { s.OnUpdate(); });
     resumeRoutines(Routine::WaitKind::NextFrame);
     runInvokes();
     runPendingStarts();
-    eachComponent(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
+    eachComponent(lateUpdaters_.items(), [](Component& c) { c.LateUpdate(); });
     eachSystem([&](EngineSystem& s) { s.OnLateUpdate(); });
     eachSystem([&](EngineSystem& s) { s.OnRender(); });
     resumeRoutines(Routine::WaitKind::EndOfFrame);
@@ -86,7 +86,7 @@ void Engine::fixedStep() {
     ++fixedSteps_;
     runPendingStarts();
     eachSystem([&](EngineSystem& s) { s.OnBeforeFixedStep(fixedDeltaTime_); });
-    eachComponent(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
+    eachComponent(fixedUpdaters_.items(), [](Component& c) { c.FixedUpdate(); });
     eachSystem([&](EngineSystem& s) { s.OnFixedStep(fixedDeltaTime_); });
     resumeRoutines(Routine::WaitKind::FixedStep);
     inFixedStep_ = false;
@@ -98,16 +98,16 @@ void Engine::set_timeScale(float s) { timeScale_ = std::max(s, 0.0f); }
 void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    eachComponent(components_, [](Component& c) { c.OnApplicationQuit(); });
+    eachComponent(components_.items(), [](Component& c) { c.OnApplicationQuit(); });
     eachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    eachComponent(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
+    eachComponent(components_.items(), [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    eachComponent(components_, [focused](Component& c) { c.OnApplicationFocus(focused); });
+    eachComponent(components_.items(), [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 }  // namespace platform

@@ -14,18 +14,15 @@ using engine_tree::runnable;
 void Engine::registerComponent(Component* c) {
     if (dynamic_cast<Transform*>(c)) return;
     c->serial_ = ++nextSerial_;
-    components_.push_back(c);
-    if (c->answersAny(ComponentKind::FixedUpdateCall)) fixedUpdaters_.push_back(c);
-    if (c->answersAny(ComponentKind::UpdateCall)) updaters_.push_back(c);
-    if (c->answersAny(ComponentKind::LateUpdateCall)) lateUpdaters_.push_back(c);
+    components_.add(c, c->serial_);
+    if (c->answersAny(ComponentKind::FixedUpdateCall)) fixedUpdaters_.add(c, c->serial_);
+    if (c->answersAny(ComponentKind::UpdateCall)) updaters_.add(c, c->serial_);
+    if (c->answersAny(ComponentKind::LateUpdateCall)) lateUpdaters_.add(c, c->serial_);
 }
 
 void Engine::unregisterComponent(Component& c) {
     if (!c.serial_) return;
-    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
-        auto pos = std::find(list->begin(), list->end(), &c);
-        if (pos != list->end()) *pos = nullptr;
-    }
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->remove(&c, c.serial_);
     pendingStarts_.erase(c.serial_);
     c.serial_ = 0;
     componentsDirty_ = true;
@@ -33,7 +30,7 @@ void Engine::unregisterComponent(Component& c) {
 
 void Engine::compactComponents() {
     if (!componentsDirty_) return;
-    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->compact();
     componentsDirty_ = false;
 }
 

@@ -24,8 +24,6 @@ void Transform::invalidate() {
     for (Transform* c : children_) c->invalidate();
 }
 
-unsigned long long Transform::changeStamp() const { return stamp_; }
-
 unsigned long long Transform::structureStamp() { return structureCounter; }
 
 void Transform::updateWorld() const {

@@ -76,7 +76,7 @@ public:
     }
 
     // Bumped whenever this transform's world pose may have changed (its own or an ancestor's write).
-    unsigned long long changeStamp() const;
+    unsigned long long changeStamp() const { return stamp_; }
     // Bumped whenever any transform anywhere changes parent: caches of "the nearest X above" hold
     // while it stays the same.
     static unsigned long long structureStamp();

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/ConvexHullCache.h"
 
 namespace platform {
 
@@ -59,10 +60,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::buildShape(bool staticHost) cons
     if (!sharedMesh || sharedMesh->vertices.empty()) return nullptr;
     // A moving body can only carry a convex shape; a static one may keep the exact triangles.
     if (!convex && staticHost && trianglesValid(*sharedMesh)) return triangleShape(*sharedMesh);
-    auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vector3& p : sharedMesh->vertices) hull->addPoint(bt::ToBt(p), false);
-    hull->recalcLocalAabb();
-    hull->optimizeConvexHull();
+    const std::vector<btVector3>& points = ConvexHullCache::PointsFor(sharedMesh->vertices);
+    auto hull = std::make_unique<btConvexHullShape>(reinterpret_cast<const btScalar*>(points.data()),
+                                                    static_cast<int>(points.size()), static_cast<int>(sizeof(btVector3)));
     hull->setMargin(kHullMargin);
     return hull;
 }
