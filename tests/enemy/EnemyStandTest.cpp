@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(EnemyStand, RagdollsFollowTheirDummiesForTenSeconds) {
+TEST_F(EnemyStand, RagdollsFollowTheirDummiesForAMinute) {
     ASSERT_EQ(Enemies().size(), 3u);
     h->StepPhysics(50);  // the first second
     for (auto* r : Enemies()) {
@@ -80,7 +80,7 @@ TEST_F(EnemyStand, RagdollsFollowTheirDummiesForTenSeconds) {
     }
     float worst = 0;
     std::string where;
-    for (int step = 0; step < 500; ++step) {
+    for (int step = 0; step < 3000; ++step) {
         h->StepPhysics(1);
         for (auto* r : Enemies()) {
             std::string part;

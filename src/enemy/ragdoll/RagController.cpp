@@ -488,6 +488,9 @@ void RagController::ApplyForceAndRotationToPartVelocity(Rigidbody* ragdollPart, 
         ragdollPart->MovePosition(p + (TargetOf(dummyPart) - p) * t);
     }
     ragdollPart->MoveRotation(Quaternion::Slerp(ragdollPart->rotation(), dummyPart->rotation(), t));
+    // The joints pump spin into a moved part that the move never takes out; kept, it winds the
+    // arms up until they drift off their twins.
+    ragdollPart->set_angularVelocity(Vector3::Zero());
 }
 
 void RagController::ApplyForceAndRotationToPartVelocityAbs(Rigidbody* ragdollPart, Rigidbody* dummyPart) {
