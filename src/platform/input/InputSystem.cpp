@@ -47,10 +47,12 @@ void InputSystem::OnFrameBegin() {
         t.deltaPosition = Vector2::Zero();
     }
     takeScriptEvents();
+    const bool grabUp = grab_.isUp && grab_.isUp();
+    giveGrabbedTouches(grabUp);
     applyTouchEvents();
     const bool wasHeld = held_;
     if (primaryFinger_ >= 0 || !touches_.empty()) updatePointerFromTouches();
-    else updatePointerFromMouse();
+    else updatePointerFromMouse(grabUp);
     down_ = held_ && !wasHeld;
     up_ = !held_ && wasHeld;
 }
@@ -61,6 +63,23 @@ void InputSystem::takeScriptEvents() {
         const auto& e = script_[scriptNext_];
         queued_.push_back({e.fingerId, e.phase, e.position});
     }
+}
+
+void InputSystem::giveGrabbedTouches(bool grabUp) {
+    if (grabUp) {
+        for (auto& t : touches_) {
+            if (isEnd(t.phase)) continue;
+            t.phase = TouchPhase::Canceled;
+            grabbed_.insert(t.fingerId);
+        }
+    }
+    std::erase_if(queued_, [&](const TouchEvent& e) {
+        if (!grabbed_.count(e.fingerId) && !(grabUp && e.phase == TouchPhase::Began)) return false;
+        if (isEnd(e.phase)) grabbed_.erase(e.fingerId);
+        else grabbed_.insert(e.fingerId);
+        if (grab_.take) grab_.take(e.fingerId, e.phase, e.position);
+        return true;
+    });
 }
 
 // A move right after another move of the same finger only updates its position.
@@ -154,7 +173,7 @@ void InputSystem::updatePointerFromTouches() {
     if (!held_) primaryFinger_ = -1;
 }
 
-void InputSystem::updatePointerFromMouse() {
+void InputSystem::updatePointerFromMouse(bool grabUp) {
     // Positions pass through; a button change ends this frame's share so every press is seen.
     while (!mouseQueue_.empty()) {
         MouseState s = mouseQueue_.front();
@@ -165,7 +184,9 @@ void InputSystem::updatePointerFromMouse() {
             break;
         }
     }
-    held_ = mousePressed_;
+    if (!mousePressed_) mouseGrabbed_ = false;
+    else if (grabUp) mouseGrabbed_ = true;
+    held_ = mousePressed_ && !mouseGrabbed_;
 }
 
 }  // namespace platform

@@ -6,7 +6,11 @@
 // reports faster than the frame rate never falls behind. A touch held without an event reports
 // Stationary. At most kMaxTouches are down: a finger beyond them cancels the oldest touch (a lost
 // end is the likely reason), and a finger id that begins again replaces its old touch.
+// A touch grab (a full-screen ad over the game) takes the touches while it is up: those that begin
+// then, and those already down when it comes up, which the game sees cancelled; each stays with it
+// until it ends, and the primary pointer is released meanwhile.
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +38,12 @@ public:
     void LoadScript(const std::string& path);
     void SetScript(const InputScript& script);
 
+    struct TouchGrab {
+        std::function<bool()> isUp;  // asked at each frame's start
+        std::function<void(int fingerId, TouchPhase phase, Vector2 position)> take;
+    };
+    void SetTouchGrab(TouchGrab grab) { grab_ = std::move(grab); }
+
     // Live feeds, applied at the next frame's start.
     void FeedTouch(int fingerId, TouchPhase phase, float x, float y);
     void FeedMouse(float x, float y, bool buttonPressed);
@@ -51,12 +61,13 @@ private:
     struct MouseState { Vector2 position; bool pressed; };
 
     void takeScriptEvents();
+    void giveGrabbedTouches(bool grabUp);
     void mergeMoves();
     void applyTouchEvents();
     bool applyTouchEvent(const TouchEvent& e, const std::set<int>& changed, std::set<int>& waiting);
     Touch* makeRoom(const std::set<int>& changed);
     void updatePointerFromTouches();
-    void updatePointerFromMouse();
+    void updatePointerFromMouse(bool grabUp);
     Touch* findTouch(int fingerId);
 
     std::vector<InputScriptEvent> script_;
@@ -69,6 +80,9 @@ private:
     bool mousePressed_ = false;
     bool held_ = false, down_ = false, up_ = false;
     Vector2 mousePosition_;
+    TouchGrab grab_;
+    std::set<int> grabbed_;      // fingers the grab holds until they end
+    bool mouseGrabbed_ = false;  // the button went down under the grab: not the game's press
 };
 
 }  // namespace platform

@@ -69,6 +69,7 @@ public:
     void ClickBanner(const std::string& unit);     // clicked, then expanded
     void CollapseBanner(const std::string& unit);  // collapsed
     InterstitialState interstitialState(const std::string& unit) const;
+    const std::string& showingInterstitial() const { return showing_; }  // empty: none on screen
     const Banner* banner(const std::string& unit) const;
     const std::map<std::string, Banner>& banners() const { return banners_; }
     // How many interstitial loads were really started for a unit (ignored requests excluded).

@@ -14,6 +14,7 @@ ServiceHub::ServiceHub(Engine& engine)
       analytics_(fileIn(engine.config().dataDir, "analytics.jsonl")),
       attribution_(fileIn(engine.config().dataDir, "attribution.jsonl"), settings_.attributionSource) {
     ads_.Tick(engine_.realtimeSinceStartup());
+    overlay_.Hook(engine_);  // an ad shown before the first update must already take the touches
 }
 
 ServiceHub& ServiceHub::Of(Engine& engine) {

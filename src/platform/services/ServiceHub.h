@@ -1,7 +1,7 @@
 #pragma once
 // Owns the local services of one engine and moves them on: the ad service and store review tick on
 // the engine's real time after every frame's Update, and what the ad service shows is drawn over
-// the UI. Made on first use from the engine's data folder (settings.json, analytics.jsonl,
+// the UI (a shown interstitial also takes the touches). Made on first use from the engine's data folder (settings.json, analytics.jsonl,
 // attribution.jsonl there).
 #include <memory>
 
