@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -37,41 +39,61 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
     return s;
 }
 
-// The park stage with its first enemy and dummy repeated on a grid of 5 columns.
+// The park stage with one of its enemy groups (the roster's entries' parents; a plain one if there
+// is one) repeated on a grid of 5 columns, and the roster naming the copies.
 json RepeatEnemies(json stage, int count) {
     json& root = stage.at("objects").at(0);
     const std::string stageName = root.at("name");
-    json* enemies = nullptr;
-    for (json& child : root.at("children"))
-        if (child.value("name", "") == "Enemies") enemies = &child;
-    if (!enemies) throw std::runtime_error("the park stage has no \"Enemies\" group");
-    json dummy, enemy;
-    for (const json& e : enemies->at("children")) {
-        if (e.value("name", "") == "Dummy1") dummy = e;
-        if (e.value("name", "") == "Enemy1") enemy = e;
-    }
-    if (dummy.is_null() || enemy.is_null()) throw std::runtime_error("the park stage has no Enemy1/Dummy1 pair");
+    json* roster = nullptr;
+    std::function<void(json&)> findRoster = [&](json& o) {
+        if (o.contains("components"))
+            for (json& c : o["components"])
+                if (c.value("type", "") == "EnemyTotalController") roster = &c["fields"]["enemy"];
+        if (o.contains("children"))
+            for (json& child : o["children"]) findRoster(child);
+    };
+    findRoster(root);
+    if (!roster || !roster->is_array() || roster->empty()) throw std::runtime_error("the park stage has no roster");
+    // "/park/Group1/Enemy": the group is the second part, the enemy's path inside it the rest.
+    const std::string prefix = "/" + stageName + "/";
+    const std::string firstEntry = roster->at(0);
+    if (firstEntry.rfind(prefix, 0) != 0) throw std::runtime_error("unexpected roster entry " + firstEntry);
+    const size_t slash = firstEntry.find('/', prefix.size());
+    const std::string inside = slash == std::string::npos ? "" : firstEntry.substr(slash);
 
-    json children = json::array(), roster = json::array();
+    std::vector<std::string> groups;
+    for (const json& e : *roster) {
+        std::string path = e;
+        size_t end = path.find('/', prefix.size());
+        groups.push_back(path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size()));
+    }
+    json model;
+    json children = json::array();
+    for (json& child : root.at("children")) {
+        const std::string name = child.value("name", "");
+        if (std::find(groups.begin(), groups.end(), name) == groups.end()) {
+            children.push_back(child);
+            continue;
+        }
+        if (model.is_null() || child.value("template", "") == "enemies/EnemyGroup.json") model = child;
+    }
+    if (model.is_null()) throw std::runtime_error("the park stage has none of its roster's groups");
+
+    json names = json::array();
     for (int i = 1; i <= count; ++i) {
         const json at = {-3.0 + 1.5 * ((i - 1) % 5), 0, 4.0 + 2.0 * ((i - 1) / 5)};
-        json d = json::parse(Replace(dummy.dump(), "Dummy1", "Dummy" + std::to_string(i)));
-        json e = json::parse(Replace(Replace(enemy.dump(), "Dummy1", "Dummy" + std::to_string(i)), "Enemy1",
-                                     "Enemy" + std::to_string(i)));
-        d["position"] = at;
-        e["position"] = at;
-        json& move = e["overrides"]["."]["components"]["EnemyPositionController"];
-        if (move.is_object()) {
-            move["positions"] = json::array({at, at});
-            move["index"] = 0;
-        }
-        children.push_back(d);
-        children.push_back(e);
-        roster.push_back("/" + stageName + "/Enemies/Enemy" + std::to_string(i));
+        json g = model;
+        g["name"] = "Group" + std::to_string(i);
+        g["position"] = at;
+        if (g.contains("overrides"))
+            for (auto& [part, fields] : g["overrides"].items())
+                if (fields.contains("components") && fields["components"].contains("EnemyPositionController"))
+                    fields["components"]["EnemyPositionController"]["positions"] = json::array({at, at});
+        children.push_back(g);
+        names.push_back(prefix + "Group" + std::to_string(i) + inside);
     }
-    enemies->at("children") = children;
-    for (json& c : enemies->at("components"))
-        if (c.value("type", "") == "EnemyTotalController") c["fields"]["enemy"] = roster;
+    root["children"] = children;
+    *roster = names;
     stage["comment"] = "Benchmark stage: the park stage with " + std::to_string(count) + " enemies.";
     return stage;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The whole-game benchmark's stage: an assets folder that is the shipped one except that the game
-// scene offers a single stage, the shipped "park" stage with its enemy pair repeated `enemies` times
-// on a grid. Built from the shipped files at run time, so it follows the enemy and stage templates.
+// scene offers a single stage, the shipped "park" stage with one of its enemy groups repeated
+// `enemies` times on a grid. Built from the shipped files at run time, so it follows the enemy and stage templates.
 #include <string>
 
 namespace bench {

@@ -38,6 +38,9 @@ void BatController::Start() {
     GameObject* fj = Find("FJ");
     joystick = fj ? fj->GetComponent<FloatingJoystick>() : nullptr;
     if (!joystick) Log::Warning("BatController on " + name() + ": no FloatingJoystick on \"FJ\"; only a held touch moves the bat");
+    // A stage template is spawned at run time and cannot link the player's sensor: find it then.
+    if (!dc)
+        if (GameObject* player = Find("Player")) dc = player->GetComponentInChildren<DetectionCube>();
     Camera* camera = Camera::main();
     cameraTransform = camera ? &camera->transform() : nullptr;
 }

@@ -59,7 +59,7 @@ TEST(StageStart, SpawnsTheStoredTemplateCountsItsEnemiesAndReportsTheStart) {
     const std::vector<Case> cases = {
         {-100, "city", "3/3", false},
         {1, "park", "3/3", false},
-        {2, "city", "3/3", true},  // outside the list: the first stage, with a warning
+        {6, "city", "3/3", true},  // outside the list of six: the first stage, with a warning
         {-1, "city", "3/3", true},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST(StageClear, LastCountDownAdvancesTheCountersAtOnceAndReloads59StepsLater) {
 
 TEST(StageClear, ClearingTheLastTemplateWrapsToTheFirstWhileTheLevelGrows) {
     Stage s([](auto& p) {
-        p.SetInt("stageLevel", 1);
+        p.SetInt("stageLevel", 5);  // the last of the six
         p.SetInt("totalLevel", 6);
     });
     s.Kill(3);
@@ -232,16 +232,17 @@ TEST(StageSkip, NextAndBackWriteTheCountersOfTheStageLeft) {
     const std::vector<Case> cases = {
         {"next from city", true, 0, 1, 0, 0, 1, 2, 1, 1},
         {"next wraps the indices", true, 0, 1, 1, 2, 1, 2, 0, 0},
-        {"next from the last stage", true, 1, 3, 0, 1, 0, 4, 1, 2},
-        {"back from the first stage keeps level 1", false, 0, 1, 0, 0, 1, 1, 0, 0},
+        {"next from the last stage", true, 5, 3, 0, 1, 0, 4, 1, 2},
+        {"back from the first stage keeps level 1", false, 0, 1, 0, 0, 5, 1, 0, 0},
         {"back from a stored level below 1", false, 1, -5, 0, 0, 0, 1, 0, 0},
         {"next at the highest level stays there", true, 0, std::numeric_limits<int>::max(), 0, 0, 1,
          std::numeric_limits<int>::max(), 1, 1},
         {"back from park", false, 1, 5, 1, 2, 0, 4, 0, 1},
     };
+    const char* const names[] = {"city", "park", "furniture", "devices", "beam", "water"};  // the shipped list
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string K = c.stage == 0 ? "city" : "park";
+        const std::string K = names[c.stage];
         Stage s([&](auto& p) {
             p.SetInt("stageLevel", c.stage);
             p.SetInt("totalLevel", c.level);
@@ -267,7 +268,7 @@ TEST(StageSkip, NextAndBackWriteTheCountersOfTheStageLeft) {
         EXPECT_TRUE(s.h.Events("Stage_Clear").empty());
 
         s.h.Step(3);
-        EXPECT_EQ(s.stageName(), c.stageAfter == 0 ? "city" : "park");
+        EXPECT_EQ(s.stageName(), names[c.stageAfter]);
         EXPECT_EQ(s.starts(), 2u);
     }
 }

@@ -1,4 +1,4 @@
-// Stage layout variants through the shipped stages (L = 2: "city", then "park"): which sky, floor,
+// Stage layout variants through the shipped stages (L = 6, "city" first): which sky, floor,
 // object set and enemy positions each level band plays, what it stores, and the controllers' own
 // checks; also the random choice of the next stage.
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "platform/render/Render.h"
 #include "platform/ui/UI.h"
+#include "player/PlayerLightController.h"
 #include "stage/SkyBoxController.h"
 #include "stage/StageManager.h"
 #include "stage/StageObjectController.h"
@@ -76,17 +77,17 @@ TEST(StageVariant, EachLevelBandPlaysAndStoresItsPattern) {
     const std::vector<Case> cases = {
         {"level 1 resets the stage's indices", 1, {{"cityPositionIndex", 1}, {"cityPlayerPositionIndex", 2}},
          {0, 0, 0}, 0, {{"cityPositionIndex", 0}, {"cityPlayerPositionIndex", 0}}, {}},
-        {"level L is still the first pass", 2, {{"cityPositionIndex", 1}, {"cityPlayerPositionIndex", 1}},
+        {"level L is still the first pass", 6, {{"cityPositionIndex", 1}, {"cityPlayerPositionIndex", 1}},
          {0, 0, 0}, 0, {{"cityPositionIndex", 0}, {"cityPlayerPositionIndex", 0}}, {}},
-        {"level L+1 plays the stored pattern", 3, {{"cityPositionIndex", 1}, {"cityPlayerPositionIndex", 2}},
+        {"level L+1 plays the stored pattern", 7, {{"cityPositionIndex", 1}, {"cityPlayerPositionIndex", 2}},
          {2, 2, 2}, 1, {{"cityPositionIndex", 1}, {"cityPlayerPositionIndex", 2}},
-         {"2playerIndex", "TT32", "TTTTT36", "TTT32"}},
-        {"level 3L too", 6, {{"cityPositionIndex", 0}, {"cityPlayerPositionIndex", 1}},
-         {1, 1, 1}, 0, {{"cityPlayerPositionIndex", 1}}, {"1playerIndex", "TT62", "TTT62"}},
-        {"a replayed level 3L+1 keeps its draw", 7,
-         {{"nowRandomLevel", 7}, {"citySkyIndex", 2}, {"cityPlayerPositionIndexz", 1}, {"cityPositionIndex", 1}},
-         {2, 1, 1}, 1, {{"nowRandomLevel", 7}, {"citySkyIndex", 2}, {"cityPlayerPositionIndexz", 1}},
-         {"TTTT76"}},
+         {"2playerIndex", "TT76", "TTTTT718", "TTT76"}},
+        {"level 3L too", 18, {{"cityPositionIndex", 0}, {"cityPlayerPositionIndex", 1}},
+         {1, 1, 1}, 0, {{"cityPlayerPositionIndex", 1}}, {"1playerIndex", "TT186", "TTT186"}},
+        {"a replayed level 3L+1 keeps its draw", 19,
+         {{"nowRandomLevel", 19}, {"citySkyIndex", 2}, {"cityPlayerPositionIndexz", 1}, {"cityPositionIndex", 1}},
+         {2, 1, 1}, 1, {{"nowRandomLevel", 19}, {"citySkyIndex", 2}, {"cityPlayerPositionIndexz", 1}},
+         {"TTTT1918"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,7 +103,7 @@ TEST(StageVariant, EachLevelBandPlaysAndStoresItsPattern) {
         EXPECT_EQ(first, c.index == 0 ? Vector3(-2, 0, 4) : Vector3(2, 0, 5.5f));
         for (auto& [k, v] : c.after) EXPECT_EQ(s.pref(k), v) << k;
         for (auto& line : c.lines) EXPECT_TRUE(s.h.log().Contains(line)) << line;
-        if (c.level <= 2) EXPECT_FALSE(s.h.log().Contains("playerIndex"));
+        if (c.level <= 6) EXPECT_FALSE(s.h.log().Contains("playerIndex"));
     }
 }
 
@@ -113,10 +114,10 @@ TEST(StageVariant, LevelThreeLPlusOneDrawsOnceAndEveryEnemySeesTheDraw) {
         support::GameHarness h(support::ShippedAssets(seed));
         h.prefs().SetInt("isSegmented", 1);
         h.prefs().SetString("StageChange", "On");
-        h.prefs().SetInt("totalLevel", 7);
+        h.prefs().SetInt("totalLevel", 19);
         h.LoadScene("Boot");
         h.Step(2);
-        EXPECT_EQ(h.prefs().GetInt("nowRandomLevel", -1), 7);
+        EXPECT_EQ(h.prefs().GetInt("nowRandomLevel", -1), 19);
         const int sky = h.prefs().GetInt("citySkyIndex", -1);
         const int set = h.prefs().GetInt("cityPlayerPositionIndexz", -1);
         ASSERT_TRUE(sky >= 0 && sky <= 2) << sky;
@@ -143,6 +144,17 @@ TEST(StageVariant, OffKeepsTheStageAsAuthored) {
     EXPECT_EQ(l.floor, 0);
     EXPECT_FALSE(s.h.log().Contains("playerIndex"));
     EXPECT_FALSE(s.h.log().Contains("awakeParams"));
+}
+
+TEST(StageVariant, EachStageSetsWhetherTheLightFollowsThePlayer) {
+    for (auto [stage, delighed] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        SCOPED_TRACE(stage);
+        VariantStage s({{"stageLevel", stage}});
+        auto* light = s.h.engine().Find("Player")->GetComponent<game::PlayerLightController>();
+        light->isDelighed = 7;
+        s.h.StepPhysics(2);
+        EXPECT_EQ(light->isDelighed, delighed);
+    }
 }
 
 // The controllers' own checks, on a bare stage root.

@@ -471,9 +471,8 @@ def beam_variant(doc):
             walk(child)
     for root in doc["objects"]:
         walk(root)
-    doc["comment"] = "Enemy ragdoll with its parts on layer 12 (the beam's); the stage links its dummy."
     return doc
 
 
-write("BeamEnemy.json", beam_variant(dress(ragdoll("BeamEnemy", False, False, normal, 3), "BeamEnemy", False, False,
-                                           FACE, normal)))
+beam_doc = beam_variant(dress(ragdoll("BeamEnemy", False, False, normal, 3), "BeamEnemy", False, False, FACE, normal))
+write("EnemyGroupBeam.json", group("EnemyGroupBeam", beam_doc, enemy_dummy))

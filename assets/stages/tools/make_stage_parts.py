@@ -314,6 +314,69 @@ def bounds():
         "objects": [{"name": "Bounds", "children": walls}]}))
 
 
+# ---------------------------------------------------------------- the living stages' looks
+# The living room, the station, the field under the craft and the farm: three floors, three skies
+# and three object sets each, in the same outer ring; their props live in the templates.
+
+def planks(x, y, c):
+    if y % 16 < 1 or (x + (y // 16) * 40) % 64 < 1:
+        return (c[0] - 45, c[1] - 35, c[2] - 25)
+    return (c[0] + (x % 7) - 3, c[1] + (x % 7) - 3, c[2])
+
+
+FLOORS.update({
+    "furniture": [("parquet", (190, 140, 90), 8, planks), ("tiles", (220, 214, 200), 6, tiles),
+                  ("carpet", (150, 60, 60), 10, plain)],
+    "devices": [("concrete", (150, 150, 155), 12, tiles), ("asphalt", (80, 82, 88), 10, plain),
+                ("bricks", (150, 90, 70), 12, bricks)],
+    "beam": [("field", (110, 160, 70), 16, grass), ("sand", (215, 190, 130), 10, pebbles),
+             ("snow", (238, 242, 250), 6, snow)],
+    "water": [("meadow", (100, 170, 80), 14, grass), ("clover", (80, 150, 70), 12, pebbles),
+              ("autumn", (170, 140, 70), 12, grass)],
+})
+SKIES.update({
+    "furniture": SKIES["city"],
+    "devices": [((0.45, 0.5, 0.6), (0.8, 0.82, 0.85)), ((0.35, 0.2, 0.45), (0.95, 0.6, 0.4)),
+                ((0.04, 0.05, 0.12), (0.25, 0.25, 0.35))],
+    "beam": [((0.02, 0.03, 0.12), (0.15, 0.2, 0.35)), ((0.25, 0.1, 0.4), (0.6, 0.4, 0.7)),
+             ((0.2, 0.6, 0.9), (0.8, 0.9, 1.0))],
+    "water": SKIES["park"],
+})
+
+
+def furniture_sets():
+    yield "Lamps", [lamp(f"Lamp{i}", p) for i, p in enumerate([(-9, 0, 10), (9, 0, 10), (-12, 0, -6), (12, 0, -6)])]
+    yield "Crates", [crates(f"Crates{i}", p) for i, p in enumerate([(-12, 0, 11), (10, 0, 12), (-13, 0, -8)])]
+    yield "Plants", [tree(f"Plant{i}", p, 1.6) for i, p in enumerate([(-12, 0, 12), (12, 0, 12), (-13, 0, 0), (13, 0, 0)])]
+
+
+def device_sets():
+    yield "Lamps", [lamp(f"Lamp{i}", p) for i, p in enumerate([(-9, 0, 9), (-9, 0, -6), (9, 0, -6), (-12, 0, 13)])]
+    yield "Cones", [cone(f"Cone{i}", (x, 0, z)) for i, (x, z) in enumerate(
+        [(-9, 9.5), (-8.5, 11), (-10, -9), (8.5, -10), (0, -11), (-12, 3)])]
+    yield "Crates", [crates(f"Crates{i}", p) for i, p in enumerate([(-12, 0, 11), (-13, 0, -6), (9, 0, -12)])]
+
+
+def beam_sets():
+    yield "Rocks", [rock(f"Rock{i}", (x, 0, z), sz) for i, (x, z, sz) in enumerate(
+        [(-11, 11, 2.2), (-13, 4, 1.6), (11, 12, 2.6), (13, -4, 1.8), (-12, -11, 2.0)])]
+    yield "Trees", [tree(f"Tree{i}", p, h) for i, (p, h) in enumerate(
+        [((-12, 0, 12), 3), ((12, 0, 12), 3.2), ((-13, 0, -3), 3), ((13, 0, 3), 2.8)])]
+    yield "Pines", [pine(f"Pine{i}", p, 4) for i, p in enumerate([(-10, 0, 13), (10, 0, 13), (-13, 0, 5), (13, 0, -6)])]
+
+
+def water_sets():
+    yield "Trees", [tree(f"Tree{i}", p, h) for i, (p, h) in enumerate(
+        [((-12, 0, 12), 3), ((12.5, 0, 11), 3), ((-13, 0, 2), 3), ((13, 0, -2), 3.4)])]
+    yield "Flowers", [flowerbed("BedPink", (-11, 0, -10), "flower_pink"), flowerbed("BedWhite", (11, 0, -10), "flower_white"),
+                      flowerbed("BedPink2", (-12, 0, 6), "flower_pink")]
+    yield "Benches", [bench("Bench1", (-11, 0, 9), (0, 180, 0)), bench("Bench2", (11, 0, 9), (0, 180, 0)),
+                      bench("Bench3", (-12, 0, -3), (0, 90, 0))]
+
+
+LIVING_STAGES = (("furniture", furniture_sets), ("devices", device_sets), ("beam", beam_sets), ("water", water_sets))
+
+
 def main():
     prop_materials()
     bounds()
@@ -321,6 +384,9 @@ def main():
     for stage, sets in (("city", city_sets()), ("park", park_sets())):
         floor_and_sky(stage)
         object_sets(stage, list(sets))
+    for stage, sets in LIVING_STAGES:
+        floor_and_sky(stage)
+        object_sets(stage, list(sets()))
 
 
 if __name__ == "__main__":
