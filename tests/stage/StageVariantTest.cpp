@@ -10,6 +10,7 @@
 
 #include "platform/render/Render.h"
 #include "platform/ui/UI.h"
+#include "player/PlayerLightController.h"
 #include "stage/SkyBoxController.h"
 #include "stage/StageManager.h"
 #include "stage/StageObjectController.h"
@@ -143,6 +144,17 @@ TEST(StageVariant, OffKeepsTheStageAsAuthored) {
     EXPECT_EQ(l.floor, 0);
     EXPECT_FALSE(s.h.log().Contains("playerIndex"));
     EXPECT_FALSE(s.h.log().Contains("awakeParams"));
+}
+
+TEST(StageVariant, EachStageSetsWhetherTheLightFollowsThePlayer) {
+    for (auto [stage, delighed] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        SCOPED_TRACE(stage);
+        VariantStage s({{"stageLevel", stage}});
+        auto* light = s.h.engine().Find("Player")->GetComponent<game::PlayerLightController>();
+        light->isDelighed = 7;
+        s.h.StepPhysics(2);
+        EXPECT_EQ(light->isDelighed, delighed);
+    }
 }
 
 // The controllers' own checks, on a bare stage root.

@@ -110,6 +110,38 @@ def root_fight_components():
     return [{"type": "EnemyLinkController"}]
 
 
+# ---- presentation: the health bar above the head and the enemy's voices.
+VOICE_COUNT = 16  # "ManyLaughter" maps positions 3-5 to the sources at 13-15
+
+
+def health_bar(root, fat):
+    """A small world-space canvas above the name label: background, a horizontal fill, a canvas group.
+
+    The bar turns its front away from the player (it looks at the player), so the fill grows from
+    its right edge to read left to right."""
+    return {"name": "HPBar", "position": [0, 2.6 if fat else 2.45, 0], "scale": [0.01, 0.01, 0.01],
+            "components": [
+                {"type": "RectTransform", "fields": {"sizeDelta": [110, 16]}},
+                {"type": "Canvas", "fields": {"renderMode": 2}},
+                {"type": "CanvasGroup"},
+                {"type": "HPBarController", "fields": {"rc": "/" + root, "hpBar": "Fill", "canvasGroup": "."}}],
+            "children": [
+                {"name": "Background", "components": [
+                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                    {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.85], "raycastTarget": False}}]},
+                {"name": "Fill", "components": [
+                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-4, -4]}},
+                    {"type": "Image", "fields": {"color": [0.9, 0.2, 0.2, 1], "type": 3, "fillMethod": 0,
+                                                 "fillOrigin": 1, "raycastTarget": False}}]}]}
+
+
+def voice_components():
+    """The voice sources (sounds/tools/make_sounds.py), made 3-D by their controller."""
+    sources = [{"type": "AudioSource", "fields": {"clip": "sounds/voices/voice_%02d.wav" % i, "playOnAwake": False}}
+               for i in range(VOICE_COUNT)]
+    return sources + [{"type": "EnemyVoiceController"}]
+
+
 def ragdoll(root, fat, banana, material, hp):
     parts = skeleton(fat)
     links = {f: "/" + root + "/" + path_of(parts, f) for f in FIELDS}
@@ -125,8 +157,8 @@ def ragdoll(root, fat, banana, material, hp):
                                                            "isBanana": 1 if banana else 0, "diff": 0}},
                     {"type": "EnemyPositionController", "fields": {"positions": [], "rotations": [], "index": 0}},
                     {"type": "EnemyPamas", "fields": {"HP": hp}},
-                ] + root_fight_components(),
-                "children": [part_object(parts[0], parts, root, True, material)],
+                ] + root_fight_components() + voice_components(),
+                "children": [part_object(parts[0], parts, root, True, material), health_bar(root, fat)],
             }]}
 
 

@@ -1,0 +1,92 @@
+// The enemy's health bar on the shipped enemy template.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "enemy/ragdoll/EnemyPamas.h"
+#include "enemy/ragdoll/HPBarController.h"
+#include "enemy/ragdoll/RagController.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/UI.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using namespace platform;
+using game::HPBarController;
+
+// The shipped enemy on its own, with a player to face; `hp` replaces its hit points before it starts.
+struct BarScene {
+    support::GameHarness h{support::ShippedAssets()};
+    GameObject* enemy = nullptr;
+    game::RagController* rag = nullptr;
+    GameObject* bar = nullptr;
+    explicit BarScene(int hp = -1) {
+        h.Create("Player")->transform().set_position(Vector3(0, 0, -3));
+        GameObject* floor = h.Create("Floor");
+        floor->transform().set_position(Vector3(0, -0.5f, 0));
+        floor->AddComponent<BoxCollider>()->size = Vector3(20, 1, 20);
+        enemy = h.engine().Instantiate(*Assets::Load<Prefab>("enemies/Enemy.json"));
+        rag = enemy->GetComponent<game::RagController>();
+        if (hp >= 0) enemy->GetComponent<game::EnemyPamas>()->HP = hp;
+        bar = h.engine().Find("Enemy/HPBar");
+        h.Step();
+    }
+    float alpha() const { return bar->GetComponent<CanvasGroup>()->alpha; }
+    float fill() const { return bar->GetComponent<HPBarController>()->hpBar->get_fillAmount(); }
+};
+
+TEST(HealthBar, HiddenAtFullHealthThenEasesToTheRemainingFraction) {
+    BarScene s;
+    ASSERT_NE(s.bar, nullptr);
+    EXPECT_EQ(s.bar->GetComponent<HPBarController>()->hp, 3);
+    EXPECT_EQ(s.alpha(), 0.0f);
+    EXPECT_EQ(s.fill(), 1.0f);
+    s.h.Step(10);
+    EXPECT_EQ(s.alpha(), 0.0f);
+
+    s.rag->HitDamage(s.rag->head->gameObject());
+    s.h.Step();
+    EXPECT_EQ(s.alpha(), 1.0f);
+    EXPECT_GT(s.fill(), 0.9f);
+    s.h.StepSeconds(0.3);
+    EXPECT_NEAR(s.fill(), 2.0f / 3.0f, 0.01f);
+}
+
+TEST(HealthBar, TrailsTheHeadFacingThePlayerAndShrinksAwayAtDeath) {
+    BarScene s;
+    const Vector3 offset = s.bar->GetComponent<HPBarController>()->offset;
+    // The body slumps onto the floor; the bar follows at 0.1 a frame at most, then rests on it.
+    float fastest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Vector3 before = s.bar->transform().position();
+        s.h.Step();
+        fastest = std::max(fastest, Vector3::Distance(before, s.bar->transform().position()));
+    }
+    const Vector3 head = s.rag->head->transform().position();
+    EXPECT_LE(fastest, 0.1001f);
+    EXPECT_LT(Vector3::Distance(s.bar->transform().position(), head + offset), 0.01f);
+    const Vector3 toPlayer = Vector3(0, 0, -3) - s.bar->transform().position();
+    EXPECT_GT(Vector3::Dot(s.bar->transform().forward(), Vector3(toPlayer.x, 0, toPlayer.z).normalized()), 0.99f);
+
+    s.rag->DeadAction(head);
+    s.h.StepSeconds(0.05);
+    EXPECT_LT(s.bar->transform().localScale().x, 0.01f);
+    s.h.StepSeconds(0.2);
+    EXPECT_EQ(s.h.engine().Find("Enemy/HPBar"), nullptr);
+}
+
+TEST(HealthBar, NoHitPointsAtTheStartKeepTheBarHiddenWithOneWarning) {
+    BarScene s(0);
+    s.h.Step(5);
+    EXPECT_EQ(s.alpha(), 0.0f);
+    EXPECT_FALSE(std::isnan(s.fill()));
+    int warnings = 0;
+    for (const auto& line : s.h.log().lines())
+        if (line.level == LogLevel::Warning && line.text.find("HPBarController") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
