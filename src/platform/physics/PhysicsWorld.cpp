@@ -282,18 +282,19 @@ void PhysicsWorld::refreshCollider(Collider& c) {
 void PhysicsWorld::SyncTransforms() { syncAll(false); }
 
 void PhysicsWorld::syncAll(bool withMoves) {
-    // Copies only when a call on the way may change the lists (a refilter, a rehome).
-    {
-        std::vector<Rigidbody*> bodies = bodies_;
-        for (Rigidbody* rb : bodies) rb->applySettings();
-    }
+    // Walks copies, since a call on the way may change the lists (a refilter, a rehome); the copies
+    // reuse their storage, as queries and character moves sync many times a step.
+    scratchBodies_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody* rb : scratchBodies_) rb->applySettings();
     const unsigned long long removedBefore = collidersRemoved_;
-    std::vector<Collider*> colliders = colliders_;
-    for (Collider* c : colliders)
+    scratchColliders_.assign(colliders_.begin(), colliders_.end());
+    for (Collider* c : scratchColliders_)
         if (removedBefore == collidersRemoved_ || std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end())
             refreshCollider(*c);
     for (Rigidbody* rb : bodies_) rb->syncFromTransform(withMoves);
-    for (Joint* j : joints_) j->refresh();
+    // Queries see no constraints: joints wait for the step's own sync.
+    if (withMoves)
+        for (Joint* j : joints_) j->refresh();
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {

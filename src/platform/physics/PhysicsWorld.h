@@ -94,6 +94,8 @@ private:
     std::vector<Joint*> joints_;
     unsigned long long bodiesVersion_ = 1;    // bumped when a body joins or leaves
     unsigned long long collidersRemoved_ = 0;
+    std::vector<Rigidbody*> scratchBodies_;    // syncAll's copies of the lists
+    std::vector<Collider*> scratchColliders_;
     std::vector<Rigidbody*> writeOrder_;  // bodies_ by depth in the hierarchy
     unsigned long long writeOrderBodies_ = 0, writeOrderStructure_ = 0;
     std::array<int, 32> matrix_{};        // row per layer: the layers it collides with
