@@ -6,25 +6,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/physics/LayerPairFilter.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace bench {
 
 namespace {
-
-// The game's pair rule (layer masks, then only pairs where one side is dynamic or a trigger meets
-// something moving), so both worlds reach the narrowphase with the same pairs.
-struct SamePairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
-        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
-        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
-        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        int top = std::max(a->getUserIndex2(), b->getUserIndex2());
-        bool trigger = a->getUserIndex3() != 0 || b->getUserIndex3() != 0;
-        return top == platform::PhysicsWorld::Dynamic || (trigger && top >= platform::PhysicsWorld::Moving);
-    }
-};
 
 std::unique_ptr<btCollisionObject> CopyObject(const btCollisionObject& o) {
     std::unique_ptr<btCollisionObject> copy;
@@ -182,7 +169,7 @@ void BareBulletTwin::rebuild() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    filter_ = std::make_unique<SamePairFilter>();
+    filter_ = std::make_unique<platform::LayerPairFilter>();  // the game's own pair rule: both worlds see the same pairs
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     btDiscreteDynamicsWorld& g = game_.dynamics();
     world_->setGravity(g.getGravity());

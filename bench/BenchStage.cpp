@@ -34,11 +34,6 @@ void LinkFolder(const fs::path& from, const fs::path& to) {
     for (const auto& e : fs::directory_iterator(from)) fs::create_symlink(e.path(), to / e.path().filename());
 }
 
-std::string Replace(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-    return s;
-}
-
 // The park stage with one of its enemy groups (the roster's entries' parents; a plain one if there
 // is one) repeated on a grid of 5 columns, and the roster naming the copies.
 json RepeatEnemies(json stage, int count) {
