@@ -1,6 +1,7 @@
 #pragma once
 // A sound loaded from a WAV file. Its length is known without an audio device; the mixer's copy is
-// made when a device first plays it.
+// made when a device first plays it. A plain PCM file is known by its chunk headers alone, and
+// its samples are read only then.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,10 @@ public:
 
 private:
     AudioClip() = default;
+    void setFormat(int frequency, int channels, int samples);
+    bool readFile();
     std::vector<unsigned char> wav_;
+    std::string file_;  // where wav_ is still to be read from; empty once read or when made in memory
     std::string name_;
     float length_ = 0;
     int frequency_ = 0, channels_ = 0, samples_ = 0;

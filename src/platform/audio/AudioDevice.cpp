@@ -1,13 +1,13 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/QuietStderr.h"
 #include "platform/core/Log.h"
 
@@ -30,14 +30,14 @@ void applyMasterGain(void*, Uint8* stream, int len) {
     }
 }
 
-bool tryOpen(const char* driver, std::string& why) {
+bool tryOpen(const MixerLibrary& mix, const char* driver, std::string& why) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        why = Mix_GetError();
+    if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -59,13 +59,18 @@ void AudioDevice::openDevice(bool headless) {
     // Headless nobody listens: no device and no mixing thread (sources keep their state and timing).
     if (headless) return;
     std::string why;
+    const MixerLibrary* mix = MixerLibrary::Load(why);
+    if (!mix) {
+        Log::Warning("Audio: no mixer (" + why + "); sources keep their state without sound");
+        return;
+    }
     bool real = false;
     {
         QuietStderr quiet;
-        real = tryOpen(nullptr, why);
+        real = tryOpen(*mix, nullptr, why);
         if (!real) Log::Info("Audio: no sound device (" + why + "); playing on the silent driver");
     }
-    open_ = real || tryOpen("dummy", why);
+    open_ = real || tryOpen(*mix, "dummy", why);
     if (!open_) {
         Log::Warning("Audio: no output device (" + why + "); sources keep their state without sound");
         return;
@@ -75,17 +80,18 @@ void AudioDevice::openDevice(bool headless) {
     driver_ = name ? name : "";
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    if (format == AUDIO_S16SYS) Mix_SetPostMix(applyMasterGain, nullptr);
-    Mix_AllocateChannels(32);
+    mix->QuerySpec(&freq, &format, &channels);
+    if (format == AUDIO_S16SYS) mix->SetPostMix(applyMasterGain, nullptr);
+    mix->AllocateChannels(32);
     used_.assign(32, false);
 }
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    const MixerLibrary& mix = *MixerLibrary::loaded();
+    mix.SetPostMix(nullptr, nullptr);
+    mix.HaltChannel(-1);
+    mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -96,7 +102,7 @@ int AudioDevice::AllocateChannel() {
     auto it = std::find(used_.begin(), used_.end(), false);
     if (it == used_.end()) {
         used_.resize(used_.size() * 2, false);
-        Mix_AllocateChannels(static_cast<int>(used_.size()));
+        MixerLibrary::loaded()->AllocateChannels(static_cast<int>(used_.size()));
         it = std::find(used_.begin(), used_.end(), false);
     }
     *it = true;
@@ -105,7 +111,7 @@ int AudioDevice::AllocateChannel() {
 
 void AudioDevice::ReleaseChannel(int channel) {
     if (!open_ || channel < 0 || channel >= static_cast<int>(used_.size())) return;
-    Mix_HaltChannel(channel);
+    MixerLibrary::loaded()->HaltChannel(channel);
     used_[static_cast<size_t>(channel)] = false;
 }
 

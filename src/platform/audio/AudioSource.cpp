@@ -1,12 +1,11 @@
 #include "platform/audio/AudioSource.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -85,14 +84,14 @@ void AudioSource::Pause() {
     if (!isPlaying()) return;
     paused_ = true;
     pausedAt_ = now();
-    if (channel_ >= 0) Mix_Pause(channel_);
+    if (channel_ >= 0) MixerLibrary::loaded()->Pause(channel_);
 }
 
 void AudioSource::UnPause() {
     if (!playing_ || !paused_) return;
     startTime_ += now() - pausedAt_;
     paused_ = false;
-    if (channel_ >= 0) Mix_Resume(channel_);
+    if (channel_ >= 0) MixerLibrary::loaded()->Resume(channel_);
 }
 
 bool AudioSource::isPlaying() const {

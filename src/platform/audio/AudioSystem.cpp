@@ -1,7 +1,5 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -56,7 +55,7 @@ void AudioSystem::StartChannel(AudioSource& s) {
     if (ch < 0) return;
     s.channel_ = ch;
     ApplyMix(s);
-    if (Mix_PlayChannel(ch, chunk, s.loop ? -1 : 0) < 0) {
+    if (MixerLibrary::loaded()->PlayChannel(ch, chunk, s.loop ? -1 : 0) < 0) {
         device_->ReleaseChannel(ch);
         s.channel_ = -1;
     }
@@ -69,7 +68,8 @@ void AudioSystem::ApplyMix(AudioSource& s) {
     AudioListener* l = listener();
     Vector3 at = l ? l->transform().position() : s.transform().position();
     float gain = std::clamp(s.GainAt(at), 0.0f, 1.0f);
-    Mix_Volume(s.channel_, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    const MixerLibrary& mix = *MixerLibrary::loaded();
+    mix.Volume(s.channel_, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
     // Pan by where the source lies across the listener's right, as far as the sound is 3-D.
     float pan = 0;
     if (l) {
@@ -78,7 +78,7 @@ void AudioSystem::ApplyMix(AudioSource& s) {
     }
     auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - pan)));
     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan)));
-    Mix_SetPanning(s.channel_, left, right);
+    mix.SetPanning(s.channel_, left, right);
 }
 
 void AudioSystem::OnLateUpdate() {

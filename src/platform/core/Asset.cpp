@@ -1,22 +1,27 @@
 #include "platform/core/Asset.h"
 
 #include <filesystem>
-#include <map>
 
 #include "platform/core/JsonParser.h"
 
 namespace platform {
 
 namespace {
+using CacheKey = std::pair<std::string, std::type_index>;
+struct CacheKeyHash {
+    size_t operator()(const CacheKey& k) const { return std::hash<std::string>{}(k.first) ^ k.second.hash_code(); }
+};
 struct AssetTable {
     std::string root = ".";
     std::string packagedRoot;  // empty: the root
     std::unordered_map<std::type_index, Assets::Loader> loaders;
-    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
+    // Looked up for every asset field of every object built: hashed, not ordered.
+    std::unordered_map<CacheKey, std::shared_ptr<Asset>, CacheKeyHash> cache;
 };
+// Never destroyed: freeing every cached asset one by one at exit is work nobody waits for.
 AssetTable& table() {
-    static AssetTable t;
-    return t;
+    static AssetTable* t = new AssetTable;
+    return *t;
 }
 }  // namespace
 

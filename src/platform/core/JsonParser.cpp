@@ -36,7 +36,7 @@ public:
     bool start_object(std::size_t) { return open(json::object()); }
     bool start_array(std::size_t) { return open(json::array()); }
     bool key(json::string_t& k) {
-        levels_.back().key = k;
+        levels_.back().key = std::move(k);
         levels_.back().hasKey = true;
         return true;
     }
@@ -57,17 +57,21 @@ public:
 private:
     struct Level {
         json* container;
-        std::string pointer;  // of the container itself
-        std::string key;      // of the member being read, in an object
+        std::string key;  // of the member being read, in an object
         bool hasKey = false;
     };
 
-    // The pointer of the value being read.
+    // The pointer of the value being read, made only for a fault: each level's step is the last
+    // element of an array (the next one at the top) or the member being read of an object.
     std::string pointer() const {
-        if (levels_.empty()) return {};
-        const Level& top = levels_.back();
-        if (top.container->is_array()) return JsonParser::Child(top.pointer, top.container->size());
-        return top.hasKey ? JsonParser::Child(top.pointer, top.key) : top.pointer;
+        std::string p;
+        for (size_t i = 0; i < levels_.size(); ++i) {
+            const Level& level = levels_[i];
+            const bool top = i + 1 == levels_.size();
+            if (level.container->is_array()) p = JsonParser::Child(p, level.container->size() - (top ? 0 : 1));
+            else if (level.hasKey) p = JsonParser::Child(p, level.key);
+        }
+        return p;
     }
     void fail(size_t position, std::string what) {
         if (failed_) return;
@@ -96,9 +100,8 @@ private:
             fail(0, "nested deeper than " + std::to_string(JsonParser::kMaxDepth) + " levels");
             return false;
         }
-        std::string at = pointer();
         json* slot = put(std::move(container));
-        levels_.push_back({slot, std::move(at), {}, false});
+        levels_.push_back({slot, {}, false});
         return true;
     }
     bool close() {

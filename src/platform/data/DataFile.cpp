@@ -1,8 +1,8 @@
 #include "platform/data/DataFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/Asset.h"
 #include "platform/core/JsonParser.h"
@@ -19,13 +19,18 @@ bool DataFile::Exists(const std::string& assetPath) {
 
 nlohmann::json DataFile::Read(const std::string& assetPath, const std::string& kind) {
     if (!Exists(assetPath)) throw AssetError("no " + kind + " at \"" + assetPath + "\"");
-    std::ifstream in(Assets::FullPath(assetPath), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read straight into one string: these files are most of what a stage load reads.
+    std::ifstream in(Assets::FullPath(assetPath), std::ios::binary | std::ios::ate);
+    std::string text;
+    if (in) {
+        text.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    }
     if (!in) throw DataError(DisplayName(assetPath), "", "cannot be read");
     nlohmann::json doc;
     JsonParser::Fault fault;
-    if (!JsonParser::Parse(text.str(), doc, fault))
+    if (!JsonParser::Parse(text, doc, fault))
         throw DataError(DisplayName(assetPath), fault.pointer,
                         "not valid JSON at line " + std::to_string(fault.line) + ", column " +
                             std::to_string(fault.column) + ": " + fault.what);

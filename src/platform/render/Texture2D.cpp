@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/render/RenderTexture.h"
@@ -15,6 +16,10 @@ namespace platform {
 namespace {
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 float toFloat(uint8_t b) { return static_cast<float>(b) / 255.0f; }
+std::string imageError(const std::string& file) {
+    const char* why = stbi_failure_reason();
+    return file + ": cannot read image (" + (why ? why : "unknown reason") + ")";
+}
 int wrapOrClamp(int v, int n, TextureWrapMode mode) {
     if (n <= 0) return 0;
     if (mode == TextureWrapMode::Repeat) return ((v % n) + n) % n;
@@ -40,12 +45,12 @@ int Texture2D::index(int x, int y) const {
 
 void Texture2D::forceOpaque(size_t from, size_t count) {
     if (hasAlpha()) return;
-    for (size_t i = 0; i < count; ++i) pixels_[(from + i) * 4 + 3] = 255;
+    for (size_t i = 0; i < count; ++i) pixels()[(from + i) * 4 + 3] = 255;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (width_ == 0 || height_ == 0) return Color::Clear();
-    const uint8_t* p = &pixels_[index(x, y)];
+    const uint8_t* p = &pixels()[index(x, y)];
     return {toFloat(p[0]), toFloat(p[1]), toFloat(p[2]), toFloat(p[3])};
 }
 
@@ -61,7 +66,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);
     p[2] = toByte(c.b);
@@ -99,8 +104,8 @@ void Texture2D::WriteBlock(int x, int y, int w, int h, const std::vector<uint8_t
             int tx = x + i;
             if (tx < 0 || tx >= width_) continue;
             size_t d = (static_cast<size_t>(ty) * width_ + tx) * 4, s = (static_cast<size_t>(j) * w + i) * 4;
-            std::copy(rgba.begin() + s, rgba.begin() + s + 4, pixels_.begin() + d);
-            if (!hasAlpha()) pixels_[d + 3] = 255;
+            std::copy(rgba.begin() + s, rgba.begin() + s + 4, pixels().begin() + d);
+            if (!hasAlpha()) pixels()[d + 3] = 255;
         }
     }
 }
@@ -125,31 +130,62 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
 void Texture2D::Apply() { dirty_ = true; }
 
 void Texture2D::LoadRawData(const std::vector<uint8_t>& rgba) {
-    if (rgba.size() != pixels_.size()) {
+    if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
         Log::Error("Texture2D.LoadRawData: " + std::to_string(rgba.size()) + " bytes for a " + std::to_string(width_) +
                    "x" + std::to_string(height_) + " RGBA texture");
         return;
     }
+    encoded_.clear();
     pixels_ = rgba;
     forceOpaque(0, pixels_.size() / 4);
     dirty_ = true;
 }
 
+// The file is read here, but only its header decoded: many textures are never sampled or read
+// (none of them headless), so the pixels are decoded on first use. A file that is missing or no
+// image fails here; one whose pixel data is broken fails at first use, naming the file alike.
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& fullPath) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(fullPath.c_str(), &w, &h, &channels, 4);
-    if (!data) {
-        const char* why = stbi_failure_reason();
-        throw AssetError(fullPath + ": cannot read image (" + (why ? why : "unknown reason") + ")");
+    std::vector<unsigned char> bytes;
+    if (std::ifstream in{fullPath, std::ios::binary | std::ios::ate}) {
+        bytes.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
     }
-    auto tex = std::make_shared<Texture2D>(w, h, channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
+    int w = 0, h = 0, channels = 0;
+    if (bytes.empty()) throw AssetError(fullPath + ": cannot read image (cannot read the file)");
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
+        throw AssetError(imageError(fullPath));
+    auto tex = std::make_shared<Texture2D>(0, 0, channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
+    tex->width_ = w;
+    tex->height_ = h;
+    tex->encoded_ = std::move(bytes);
+    tex->source_ = fullPath;
+    tex->MarkAsAsset();
+    return tex;
+}
+
+std::vector<uint8_t>& Texture2D::pixels() const {
+    if (!encoded_.empty()) decode();
+    return pixels_;
+}
+
+void Texture2D::decode() const {
+    const std::vector<unsigned char> bytes = std::move(encoded_);
+    encoded_.clear();
+    // Opaque white, as a new texture reads, should the data fail now.
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 255);
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) throw AssetError(imageError(source_));
+    if (w != width_ || h != height_) {
+        stbi_image_free(data);
+        throw AssetError(source_ + ": cannot read image (its size differs from its header)");
+    }
     // Files store the top row first; textures keep the bottom row first.
     for (int y = 0; y < h; ++y)
         std::copy(data + static_cast<size_t>(h - 1 - y) * w * 4, data + static_cast<size_t>(h - y) * w * 4,
-                  tex->pixels_.begin() + static_cast<size_t>(y) * w * 4);
+                  pixels_.begin() + static_cast<size_t>(y) * w * 4);
     stbi_image_free(data);
-    tex->MarkAsAsset();
-    return tex;
 }
 
 bool WritePngBottomUp(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
@@ -162,7 +198,7 @@ bool WritePngBottomUp(const std::string& path, int w, int h, const std::vector<u
 }
 
 bool Texture2D::EncodeToPNG(const std::string& fullPath) const {
-    if (!WritePngBottomUp(fullPath, width_, height_, pixels_)) {
+    if (!WritePngBottomUp(fullPath, width_, height_, pixels())) {
         Log::Error(fullPath + ": cannot write PNG");
         return false;
     }
@@ -180,7 +216,7 @@ unsigned Texture2D::BindableTexture() {
     glBindTexture(GL_TEXTURE_2D, gl_.id);
     if (dirty_) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels().data());
         dirty_ = false;
     }
     applySampling(gl_.id);
@@ -188,11 +224,12 @@ unsigned Texture2D::BindableTexture() {
 }
 
 std::vector<uint8_t> Texture2D::ReadBlock(int x, int y, int w, int h) const {
-    return copyBlock(pixels_, width_, height_, x, y, w, h);
+    return copyBlock(pixels(), width_, height_, x, y, w, h);
 }
 
 void Texture2D::Destroy() {
     deleteTexture(gl_);
+    encoded_.clear();
     pixels_.clear();
     pixels_.shrink_to_fit();
     Texture::Destroy();

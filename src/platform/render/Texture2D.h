@@ -35,11 +35,12 @@ public:
     void Apply();
 
     // Raw RGBA8 access for code that builds textures itself (glyph atlases).
-    const std::vector<uint8_t>& rawData() const { return pixels_; }
+    const std::vector<uint8_t>& rawData() const { return pixels(); }
     void LoadRawData(const std::vector<uint8_t>& rgba);  // size must be width*height*4
     void WriteBlock(int x, int y, int w, int h, const std::vector<uint8_t>& rgba);
 
-    // PNG file -> texture; throws AssetError naming the file and the reason.
+    // PNG file -> texture; throws AssetError naming the file and the reason: here when the file is
+    // missing or no image, at the first use of its pixels when their data is broken.
     static std::shared_ptr<Texture2D> LoadPNG(const std::string& fullPath);
     // Writes the texture as PNG (top row first); false and an error logged on failure.
     bool EncodeToPNG(const std::string& fullPath) const;
@@ -51,8 +52,13 @@ public:
 private:
     int index(int x, int y) const;
     void forceOpaque(size_t from, size_t count);
+    // The pixels, decoded from the file on first use.
+    std::vector<uint8_t>& pixels() const;
+    void decode() const;
     TextureFormat format_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::vector<unsigned char> encoded_;  // the file's bytes until its pixels are decoded
+    std::string source_;                          // the file, for messages
     render::GlHandle gl_;
     bool dirty_ = true;
 };

@@ -1,6 +1,7 @@
 // Clips, sources (play, restart, stop, pause, resume, timing, volume, play on enable), 3-D
 // attenuation and the mixer's master volume. Headless engines open no device; a windowed one opens
 // a device or SDL's dummy driver.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Core.h"
 
 using namespace platform;
@@ -44,6 +47,70 @@ std::string WriteWav(const std::string& name, float seconds, int rate = 8000) {
     u32(dataBytes);
     for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.3))));
     return path;
+}
+
+struct WavCase {
+    const char* name;
+    int bits, channels, rate, frames;
+    bool oddChunkFirst;  // a chunk of odd size (so padded) before the data
+    int cutData;         // bytes of data missing from the end of the file
+};
+
+std::vector<unsigned char> WavBytes(const WavCase& c) {
+    std::vector<unsigned char> w;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<unsigned char>(v >> (8 * i))); };
+    auto u16 = [&](uint32_t v) { for (int i = 0; i < 2; ++i) w.push_back(static_cast<unsigned char>(v >> (8 * i))); };
+    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    const uint32_t block = static_cast<uint32_t>(c.channels * c.bits / 8), data = block * static_cast<uint32_t>(c.frames);
+    tag("RIFF");
+    u32(0);  // patched below
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(static_cast<uint32_t>(c.channels));
+    u32(static_cast<uint32_t>(c.rate));
+    u32(static_cast<uint32_t>(c.rate) * block);
+    u16(block);
+    u16(static_cast<uint32_t>(c.bits));
+    if (c.oddChunkFirst) {
+        tag("LIST");
+        u32(3);
+        w.insert(w.end(), {'a', 'b', 'c', 0});
+    }
+    tag("data");
+    u32(data);
+    for (uint32_t i = 0; i < data; ++i) w.push_back(static_cast<unsigned char>(i * 7));
+    w.resize(w.size() - static_cast<size_t>(c.cutData));
+    const auto riff = static_cast<uint32_t>(w.size() - 8);
+    for (int i = 0; i < 4; ++i) w[4 + i] = static_cast<unsigned char>(riff >> (8 * i));
+    return w;
+}
+
+// A plain PCM file is known from its chunk headers, anything else SDL reads whole: either way a
+// clip loaded from a file has the format and length SDL finds in the same bytes.
+TEST(AudioClipTest, AClipFromAFileHasTheLengthSdlFindsInIt) {
+    const WavCase cases[] = {
+        {"mono16", 16, 1, 22050, 2205, false, 0},  {"stereo8", 8, 2, 8000, 999, false, 0},
+        {"stereo16", 16, 2, 44100, 441, true, 0},  {"cut", 16, 1, 8000, 800, false, 101},
+        {"cutframe", 16, 2, 8000, 800, true, 2},
+    };
+    for (const WavCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> bytes = WavBytes(c);
+        const std::string path = (TempDir() / (std::string(c.name) + ".wav")).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::shared_ptr<AudioClip> whole, fromFile;
+        std::string wholeError, fileError;
+        try { whole = AudioClip::FromWav(bytes, path); } catch (const AssetError& e) { wholeError = e.what(); }
+        try { fromFile = AudioClip::Load(path); } catch (const AssetError& e) { fileError = e.what(); }
+        ASSERT_EQ(fileError, wholeError);
+        if (!whole) continue;
+        EXPECT_EQ(fromFile->samples(), whole->samples());
+        EXPECT_EQ(fromFile->frequency(), whole->frequency());
+        EXPECT_EQ(fromFile->channels(), whole->channels());
+        EXPECT_EQ(fromFile->length(), whole->length());
+    }
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -238,6 +305,8 @@ TEST(AudioDeviceTest, HeadlessEnginesOpenNoDeviceAndSourcesStillKeepTime) {
     Engine engine;  // headless
     AudioSystem& audio = audio::Install(engine);
     EXPECT_FALSE(audio.deviceOpen());
+    // Nor is the mixer library (and the codecs it pulls in) mapped, unless a test before opened a device.
+    if (!MixerLibrary::loaded()) EXPECT_EQ(dlopen(MixerLibrary::kSoname, RTLD_NOW | RTLD_NOLOAD), nullptr);
     auto* s = engine.CreateGameObject("sfx")->AddComponent<AudioSource>();
     s->clip = AudioClip::Load(WriteWav("headless.wav", 0.5f));
     s->Play();

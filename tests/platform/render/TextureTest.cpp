@@ -108,6 +108,25 @@ TEST_F(RenderTextures, BadImageFilesNameTheFile) {
     EXPECT_THROW(Texture2D::LoadPNG(Temp("missing.png")), AssetError);
 }
 
+// Pixels are decoded at first use: a file whose header is whole but whose data is cut loads, and
+// its first read names it, after which it reads as a new texture does.
+TEST_F(RenderTextures, BrokenPixelDataIsReportedByNameAtFirstUse) {
+    std::string path = Temp("cut.png");
+    ASSERT_TRUE(Ramp(8, 8)->EncodeToPNG(path));
+    std::filesystem::resize_file(path, 45);
+    auto cut = Texture2D::LoadPNG(path);
+    std::remove(path.c_str());
+    EXPECT_EQ(cut->width(), 8);
+    EXPECT_EQ(cut->height(), 8);
+    try {
+        cut->GetPixel(0, 0);
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(path + ": cannot read image", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(cut->GetPixel(7, 7), Color::White());
+}
+
 TEST_F(RenderTextures, SceneTexturesAreDestroyedWhenTheSceneGoes) {
     engine.SetSceneBuilder([](Engine&, const std::string&) {});
     engine.LoadSceneNow("Stage");
