@@ -1,12 +1,18 @@
 #include "app/WindowLoop.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
+#include "app/AppError.h"
 #include "app/Game.h"
 #include "app/WindowEvents.h"
 #include "platform/core/Log.h"
@@ -132,6 +138,30 @@ int ReportNoDisplay(const std::string& why) {
     std::cerr << "ragtap: no display to open a window on (" << why << ").\n"
               << "To run without a window: ragtap --headless --frames N\n";
     return 2;
+}
+
+void RequireWritableScreenshot(const std::string& path) {
+    namespace fs = std::filesystem;
+    auto fail = [&path](const std::string& why) { throw AppError("cannot write the screenshot " + path + ": " + why); };
+    std::error_code ec;
+    const fs::file_status target = fs::status(path, ec);
+    if (ec && target.type() != fs::file_type::not_found) fail(ec.message());
+    if (target.type() == fs::file_type::directory) fail("it is a folder");
+    const bool existed = fs::exists(target);
+    if (!existed) {
+        const fs::path parent = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+        const fs::file_status folder = fs::status(parent, ec);
+        if (folder.type() == fs::file_type::not_found) fail("the folder " + parent.string() + " does not exist");
+        if (ec) fail(ec.message());
+        if (folder.type() != fs::file_type::directory) fail(parent.string() + " is not a folder");
+    }
+    // Opening is the only sure test (root passes every permission check, not a read-only mount);
+    // an old file is left as it is, a probe file removed again.
+    const int fd = existed ? ::open(path.c_str(), O_WRONLY | O_CLOEXEC)
+                           : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) fail(std::strerror(errno));
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
 }
 
 int RunWindow(Game& game, const WindowOptions& options) {

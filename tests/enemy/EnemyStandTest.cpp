@@ -89,6 +89,7 @@ TEST_F(EnemyStand, RagdollsFollowTheirDummiesForAMinute) {
         }
     }
     EXPECT_LT(worst, 0.1f) << where;
+    RecordProperty("worstGap", std::to_string(worst));  // shape and solver changes move it: worth watching
     for (auto* r : Enemies()) {
         for (auto& rb : r->rigidbodies) EXPECT_FALSE(rb->isKinematic);  // physical, not carried
         // Standing: the chest well above the floor and upright.

@@ -42,6 +42,7 @@ TEST_P(EnemyStageRun, EnemiesStandAndFollowTheirDummies) {
     }
     // Sized enemies (0.85 to 1.15) follow a little less closely than the unit body the gains suit.
     EXPECT_LT(worst, 0.15f);
+    RecordProperty("worstGap", std::to_string(worst));
     for (auto* r : enemies) {
         SCOPED_TRACE(r->gameObject()->name());
         EXPECT_EQ(r->isDead, 0);

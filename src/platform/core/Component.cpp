@@ -18,6 +18,7 @@ bool Component::CompareTag(const std::string& t) const { return gameObject_->Com
 void Component::set_enabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    gameObject_->engine().noteStartsMayRun();
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
     if (on && !enabledCalled_) gameObject_->engine().enableComponent(*this);
     if (!on && enabledCalled_) gameObject_->engine().disableComponent(*this);

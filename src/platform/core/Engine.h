@@ -210,6 +210,8 @@ private:
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     void runPendingStarts();
+    // Something may have let a waiting Start run (an enable, an activation, a new entry).
+    void noteStartsMayRun() { ++startsStamp_; }
     void fixedStep();
     void resumeRoutines(Routine::WaitKind phase);
     bool waitSatisfied(const RoutineState& s, Routine::WaitKind phase) const;
@@ -233,6 +235,10 @@ private:
     // The components whose class answers each per-step call: subsets of components_, same order.
     ComponentList fixedUpdaters_, updaters_, lateUpdaters_;
     std::map<uint64_t, Component*> pendingStarts_;  // enabled, not started yet; by creation order
+    // The entries left after a pass wait on an enable, an activation or a move in the hierarchy:
+    // until one happens another pass would find nothing to run.
+    uint64_t startsStamp_ = 1, startsQuietStamp_ = 0;
+    unsigned long long startsQuietStructure_ = 0;
     uint64_t nextSerial_ = 0;
     bool componentsDirty_ = false;
     std::unique_ptr<Scene> activeScene_;

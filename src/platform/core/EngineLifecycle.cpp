@@ -40,6 +40,7 @@ void Engine::enableComponent(Component& c) {
     if (!c.started_) {
         c.wantsStart_ = true;
         if (c.serial_) pendingStarts_.emplace(c.serial_, &c);
+        noteStartsMayRun();
     }
 }
 
@@ -122,6 +123,9 @@ void Engine::deactivateTree(GameObject& root) {
 void Engine::runPendingStarts() {
     // In creation order, one pass: a Start may enable components made after it, which run in this
     // pass, or ones made before it, which wait for the next. Those that cannot run yet stay.
+    if (startsQuietStamp_ == startsStamp_ && startsQuietStructure_ == Transform::structureStamp()) return;
+    const uint64_t stamp = startsStamp_;
+    const unsigned long long structure = Transform::structureStamp();
     uint64_t next = 0;
     for (auto it = pendingStarts_.lower_bound(next); it != pendingStarts_.end(); it = pendingStarts_.lower_bound(next)) {
         Component* c = it->second;
@@ -132,6 +136,8 @@ void Engine::runPendingStarts() {
         c->started_ = true;
         c->Start();
     }
+    startsQuietStamp_ = stamp;
+    startsQuietStructure_ = structure;
 }
 
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent, bool deferAwake) {

@@ -33,6 +33,7 @@ void GameObject::SetActive(bool on) {
     if (on == active_) return;
     bool was = activeInHierarchy();
     active_ = on;
+    engine_->noteStartsMayRun();
     bool now = activeInHierarchy();
     if (was && !now) engine_->deactivateTree(*this);
     if (!was && now) engine_->activateTree(*this);

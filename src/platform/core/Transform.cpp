@@ -24,7 +24,13 @@ void Transform::invalidate() {
     for (Transform* c : children_) c->invalidate();
 }
 
+void Transform::touchLocal() {
+    invalidate();
+    localStamp_ = stamp_;
+}
+
 unsigned long long Transform::structureStamp() { return structureCounter; }
+unsigned long long Transform::latestStamp() { return stampCounter; }
 
 void Transform::updateWorld() const {
     if (!worldDirty_) return;
@@ -44,23 +50,25 @@ void Transform::updateWorld() const {
 
 void Transform::set_localPosition(Vector3 p) {
     localPosition_ = p;
-    invalidate();
+    touchLocal();
 }
 
 void Transform::set_localRotation(Quaternion q) {
     localRotation_ = q.normalized();
-    invalidate();
+    touchLocal();
 }
 
 void Transform::set_localScale(Vector3 s) {
+    bool changed = s.x != localScale_.x || s.y != localScale_.y || s.z != localScale_.z;
     localScale_ = s;
-    invalidate();
+    touchLocal();
+    if (changed) scaleStamp_ = stamp_;
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
     localPosition_ = p;
     localRotation_ = q.normalized();
-    invalidate();
+    touchLocal();
 }
 
 Vector3 Transform::position() const {
@@ -81,13 +89,13 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::set_position(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    invalidate();
+    touchLocal();
 }
 
 void Transform::set_rotation(Quaternion q) {
     q = q.normalized();
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
-    invalidate();
+    touchLocal();
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -95,7 +103,7 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     q = q.normalized();
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
-    invalidate();
+    touchLocal();
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -186,7 +194,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    invalidate();
+    touchLocal();
+    scaleStamp_ = stamp_;  // the inherited scale may change
 
     bool nowActive = go->activeInHierarchy();
     if (wasActive && !nowActive) go->engine().deactivateTree(*go);

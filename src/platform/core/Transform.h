@@ -80,11 +80,20 @@ public:
     // Bumped whenever any transform anywhere changes parent: caches of "the nearest X above" hold
     // while it stays the same.
     static unsigned long long structureStamp();
+    // The change stamp of this transform's last own write (of its local pose, scale or parent); an
+    // ancestor's write leaves it. The pose relative to an ancestor holds while every transform
+    // between them keeps its local stamp and none up to the root changes its scale.
+    unsigned long long localStamp() const { return localStamp_; }
+    // The change stamp of the last write that changed this transform's local scale (or its parent).
+    unsigned long long scaleStamp() const { return scaleStamp_; }
+    // The newest change stamp handed out so far.
+    static unsigned long long latestStamp();
 
 private:
     friend class GameObject;
     friend class Engine;
     void invalidate();
+    void touchLocal();  // an own write: invalidates and takes the new stamp as the local one
     void updateWorld() const;
 
     Vector3 localPosition_;
@@ -98,6 +107,8 @@ private:
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable unsigned long long stamp_ = 0;
+    unsigned long long localStamp_ = 0;
+    unsigned long long scaleStamp_ = 0;
 };
 
 }  // namespace platform

@@ -80,6 +80,8 @@ private:
     unsigned long long nearestStructure_ = 0, nearestBodies_ = 0;
     unsigned long long refreshedStamp_ = 0, refreshedHostStamp_ = 0;
     Vector3 refreshedCenter_;
+    // When the pose in the compound was last worked out (0: not since the compound was built).
+    unsigned long long relativeAt_ = 0, relativeStructure_ = 0;
     Vector3 childPosition_;  // pose inside the host body's compound
     Quaternion childRotation_;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/ConvexHullCache.h"
+#include "platform/physics/PrimitiveMeshShape.h"
 
 namespace platform {
 
@@ -60,6 +61,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::buildShape(bool staticHost) cons
     if (!sharedMesh || sharedMesh->vertices.empty()) return nullptr;
     // A moving body can only carry a convex shape; a static one may keep the exact triangles.
     if (!convex && staticHost && trianglesValid(*sharedMesh)) return triangleShape(*sharedMesh);
+    if (auto primitive = PrimitiveMeshShape::For(*sharedMesh, kHullMargin)) return primitive;
     const std::vector<btVector3>& points = ConvexHullCache::PointsFor(sharedMesh->vertices);
     auto hull = std::make_unique<btConvexHullShape>(reinterpret_cast<const btScalar*>(points.data()),
                                                     static_cast<int>(points.size()), static_cast<int>(sizeof(btVector3)));

@@ -119,6 +119,7 @@ void Rigidbody::rebuildCompound() {
     shaped_.clear();
     for (Collider* c : children_) {
         c->refreshedStamp_ = 0;  // its next sync looks again
+        c->relativeAt_ = 0;
         if (!c->shape_) continue;
         childPose(*c, c->childPosition_, c->childRotation_);
         fresh->addChildShape(bt::Pose(c->childPosition_, c->childRotation_), c->shape_.get());
@@ -135,10 +136,18 @@ void Rigidbody::refreshChild(Collider& c) {
     if (c.refreshedStamp_ == c.transform().changeStamp() && c.refreshedHostStamp_ == transform().changeStamp() &&
         sameBits(c.refreshedCenter_, c.localCenter()))
         return;
+    if (sameBits(c.refreshedCenter_, c.localCenter()) && keepsRelativePose(c)) {
+        // Moved along with this body: its place in the compound and its scale are as they were.
+        c.refreshedStamp_ = c.transform().changeStamp();
+        c.refreshedHostStamp_ = transform().changeStamp();
+        return;
+    }
     bool rescaled = c.applyScale();
     Vector3 pos;
     Quaternion rot;
     childPose(c, pos, rot);
+    c.relativeAt_ = Transform::latestStamp();
+    c.relativeStructure_ = Transform::structureStamp();
     bool moved = (pos - c.childPosition_).sqrMagnitude() > 1e-10f || Quaternion::Dot(rot, c.childRotation_) < 0.999999f;
     if (!rescaled && !moved) {
         c.refreshedStamp_ = c.transform().changeStamp();
@@ -157,6 +166,16 @@ void Rigidbody::refreshChild(Collider& c) {
     compound_->recalculateLocalAabb();
     updateMassProperties();
     if (inWorld_) world_->dynamics().updateSingleAabb(body_.get());
+}
+
+bool Rigidbody::keepsRelativePose(const Collider& c) const {
+    if (c.relativeAt_ == 0 || c.relativeStructure_ != Transform::structureStamp()) return false;
+    const Transform* t = &c.transform();
+    for (; t != &transform(); t = t->parent())
+        if (!t || t->localStamp() > c.relativeAt_) return false;
+    for (; t; t = t->parent())
+        if (t->scaleStamp() > c.relativeAt_) return false;
+    return true;
 }
 
 void Rigidbody::updateMassProperties() {

@@ -86,6 +86,7 @@ private:
     void applySettings();           // scene fields -> Bullet, on change only
     void syncFromTransform(bool withMoves);  // transform writes (and pending moves) -> Bullet
     void refreshChild(Collider& c);          // a compound child's pose or scale changed?
+    bool keepsRelativePose(const Collider& c) const;  // nothing between it and this body written since?
     void childPose(const Collider& c, Vector3& pos, Quaternion& rot) const;
     bool writeBack();               // Bullet -> transform; false when nothing moved
     void recordStamp();

@@ -1,6 +1,8 @@
 // Frame order, creation and first-run order, routines, delayed calls, destruction and scene loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -135,6 +137,34 @@ TEST_F(EngineFixture, DeferredObjectsAwakenTogetherInPreOrderAndStartLaterInCrea
     ASSERT_GE(frame.size(), 2u);
     EXPECT_EQ(frame[0], "a.Start");
     EXPECT_EQ(frame[1], "b.Start");
+}
+
+TEST_F(EngineFixture, FirstRunHeldBackByDisableOrDeactivationRunsOnceFreedEvenAfterQuietFrames) {
+    // Frames with nothing to start skip the pending pass: each way of freeing a waiting first run must still reach it.
+    struct Case {
+        const char* name;
+        std::function<void(Recorder&, GameObject& away)> hold, free;
+    };
+    const std::vector<Case> cases = {
+        {"enable", [](Recorder& r, GameObject&) { r.set_enabled(false); }, [](Recorder& r, GameObject&) { r.set_enabled(true); }},
+        {"activate", [](Recorder& r, GameObject&) { r.gameObject()->SetActive(false); },
+         [](Recorder& r, GameObject&) { r.gameObject()->SetActive(true); }},
+        {"reparent", [](Recorder& r, GameObject& away) { r.transform().SetParent(&away.transform()); },
+         [](Recorder& r, GameObject&) { r.transform().SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* away = engine.CreateGameObject(std::string("away-") + c.name);
+        away->SetActive(false);
+        Recorder* r = make(c.name);
+        c.hold(*r, *away);
+        engine.RunFrames(3);
+        take();
+        c.free(*r, *away);
+        engine.RunFrames(2);
+        auto frames = take();
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), std::string(c.name) + ".Start"), 1);
+    }
 }
 
 TEST_F(EngineFixture, RoutineWaitsInGameAndRealTime) {

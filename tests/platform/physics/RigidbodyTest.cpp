@@ -234,4 +234,42 @@ TEST_F(PhysicsBody, IdenticalRunsGiveIdenticalPoses) {
     EXPECT_EQ(run(), run());
 }
 
+TEST_F(PhysicsBody, WritesBetweenAChildColliderAndItsBodyMoveItsShapeInTheCompound) {
+    // Root > Body (rigid body, no gravity) > Mid > Foot (a 0.5 box at x = 1). A ray down at x = 2
+    // misses the foot until a write puts it there; bodies moving as a whole skip that work.
+    struct Case {
+        const char* name;
+        void (*write)(Transform& root, Transform& mid, Transform& foot);
+        float top;  // where the ray meets the foot's top after the write
+    };
+    const Case cases[] = {
+        {"foot", [](Transform&, Transform&, Transform& foot) { foot.set_localPosition({2, 0, 0}); }, 5.25f},
+        {"between", [](Transform&, Transform& mid, Transform&) { mid.set_localPosition({1, 0, 0}); }, 5.25f},
+        {"scale above the body", [](Transform& root, Transform&, Transform&) { root.set_localScale({2, 2, 2}); }, 10.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        GameObject* root = e.CreateGameObject("Root");
+        GameObject* body = e.CreateGameObject("Body", &root->transform());
+        body->transform().set_localPosition({0, 5, 0});
+        body->AddComponent<Rigidbody>()->useGravity = false;
+        GameObject* mid = e.CreateGameObject("Mid", &body->transform());
+        GameObject* foot = e.CreateGameObject("Foot", &mid->transform());
+        foot->transform().set_localPosition({1, 0, 0});
+        foot->AddComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+        for (int i = 0; i < 5; ++i) e.RunFrame(e.fixedDeltaTime());
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast({2, 20, 0}, Vector3::Down(), hit));
+        c.write(root->transform(), mid->transform(), foot->transform());
+        if (!Physics::Raycast({2, 20, 0}, Vector3::Down(), hit)) {
+            ADD_FAILURE() << "the ray misses the foot";
+            continue;
+        }
+        EXPECT_EQ(hit.collider, foot->GetComponent<Collider>());
+        EXPECT_NEAR(hit.point.y, c.top, 0.02f);  // the box margin rounds it a little
+    }
+}
+
 }  // namespace platform::testing
+
