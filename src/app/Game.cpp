@@ -78,6 +78,9 @@ Game::Game(const GameSetup& setup) : setup_(setup) {
     prefs_ = &platform::PrefsStore::Of(*engine_);
     services_ = &platform::ServiceHub::Of(*engine_);
     input_ = &platform::InputSystem::Of(*engine_);
+    // In the window the player closes an interstitial with its close button, as on a phone; headless
+    // there is nobody to, so there the stand-in closes it by itself.
+    if (!setup_.headless) services_->localAds().timing().autoCloseAfter = -1;
     if (!setup_.inputFile.empty()) {
         try {
             input_->LoadScript(setup_.inputFile);

@@ -21,6 +21,10 @@ bool HaveDisplay();
 // Says on stderr that there is no display and how to run headless; returns the exit code 2.
 int ReportNoDisplay(const std::string& why);
 
+// Throws AppError naming `path` when the screenshot could not be written there (no such folder,
+// a folder in its place, no write permission), so a long run does not fail only at its end.
+void RequireWritableScreenshot(const std::string& path);
+
 // 0 after the window closed, the game quit, the frames ran out or the screenshot was written;
 // 2 when there is no display (a message on stderr says how to run headless); 1 when the
 // screenshot cannot be written. Does not call Game::Quit.

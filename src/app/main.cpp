@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
             std::cout << app::Usage();
             return 0;
         }
+        // Before any frame runs: a screenshot that cannot be written would fail the run at its end.
+        if (!options.screenshot.empty()) app::RequireWritableScreenshot(options.screenshot);
         // Say so before making any folder when there is nowhere to show the window.
         if (!options.headless && !app::HaveDisplay()) return app::ReportNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
         app::Game game(app::GameSetup::From(options));

@@ -1,5 +1,6 @@
 // Runs the built ragtap binary as a user would.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -65,6 +66,32 @@ TEST(RagtapBinary, BadOptionsAndUnusableFilesExitWithTwoAndAClearMessage) {
         RunResult r = ragtap(c.args, scratch);
         EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+// Refused before the game starts (no log in the data folder), not after the frames have run.
+TEST(RagtapBinary, AScreenshotPathThatCannotBeWrittenIsRefusedAtOnce) {
+    namespace fs = std::filesystem;
+    support::TempDir scratch;
+    support::WriteText(scratch / "file.txt", "x\n");
+    fs::create_directory(scratch / "locked");
+    fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case { std::string path; std::string says; };
+    std::vector<Case> cases = {
+        {scratch / "no-such-folder/shot.png", "no-such-folder does not exist"},
+        {scratch.path(), "it is a folder"},
+        {scratch / "file.txt/shot.png", "file.txt is not a folder"},
+        {scratch / std::string(300, 'a') + ".png", std::string(300, 'a')},
+    };
+    if (::geteuid() != 0) cases.push_back({scratch / "locked/shot.png", "Permission denied"});  // root writes anyway
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        support::TempDir data;
+        RunResult r = ragtap("--frames 30 --screenshot " + quote(c.path) + " --data-dir " + quote(data.path()), scratch);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find("cannot write the screenshot " + c.path), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(data / "ragtap.log"));
     }
 }
 
@@ -136,6 +163,16 @@ TEST(RagtapBinary, HeadlessRunBootsTheGameExitsZeroAndWritesItsFiles) {
     for (auto& line : support::AnalyticsLine::ReadFile(data / "analytics.jsonl")) events.insert(line.event);
     EXPECT_TRUE(events.count("App_Open"));
     EXPECT_TRUE(events.count("Stage_Start"));
+}
+
+// Headless there is no window and no sound: SDL, its mixer and the many libraries they pull in
+// are never mapped.
+TEST(RagtapBinary, AHeadlessRunLoadsNeitherSdlNorItsMixer) {
+    support::TempDir scratch, data;
+    RunResult r = ragtap("--headless --frames 2 --seed 7 --data-dir " + quote(data.path()), scratch, "LD_DEBUG=files");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_NE(r.err.find("file=libstdc++"), std::string::npos) << "the loader listed nothing";
+    EXPECT_EQ(r.err.find("file=libSDL2"), std::string::npos);
 }
 
 TEST(RagtapBinary, OneUnreadableValueInThePreferencesCostsOnlyThatValue) {

@@ -186,4 +186,36 @@ TEST(SettingsPanel, TheSettingsFlagShowsOrHidesTheButtonAndCreditsOpenAndClose) 
     EXPECT_FALSE(credits->activeSelf());
 }
 
+// The open panel (its dimming backdrop first) is the top of the game's UI: nothing else that
+// shows, the guidance hand included, is drawn after it.
+TEST(SettingsPanel, NothingElseOfTheGameIsDrawnOverTheOpenPanel) {
+    SettingsScene s;
+    s.Open();
+    UiDrawList list;
+    UISystem::Of(s.h.engine()).BuildDrawList(list);
+    const Transform* settings = &s.manager()->transform();
+    auto inSettings = [settings](const UiDrawItem& item) {
+        for (const Transform* t = &item.graphic->transform(); t; t = t->parent())
+            if (t == settings) return true;
+        return false;
+    };
+    auto shows = [](const UiDrawItem& item) {
+        for (const UiQuad& q : item.quads)
+            if (q.color.a > 0.01f) return true;
+        return false;
+    };
+    size_t first = list.items.size();
+    for (size_t i = 0; i < list.items.size() && first == list.items.size(); ++i)
+        if (list.items[i].graphic && inSettings(list.items[i])) first = i;
+    ASSERT_LT(first, list.items.size());
+    bool handSeen = false;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const UiDrawItem& item = list.items[i];
+        if (!item.graphic || inSettings(item) || !shows(item)) continue;
+        handSeen = handSeen || item.graphic->gameObject()->name() == "GuideHand";
+        EXPECT_LT(i, first) << item.graphic->gameObject()->name() << " is drawn over the settings panel";
+    }
+    EXPECT_TRUE(handSeen);  // the hand is drawn, under the panel
+}
+
 }  // namespace

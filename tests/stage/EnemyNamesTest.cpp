@@ -1,6 +1,7 @@
 // Enemy names from the packaged names file: the stored path, the file and address paths, the
 // reader's rules and errors, the shuffle; the name label's fade and defeat tally; the credits list.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "enemy/behaviour/EnemyController.h"
 #include "enemy/ragdoll/RagController.h"
 #include "platform/core/Core.h"
+#include "platform/data/Resources.h"
+#include "platform/render/Render.h"
 #include "stage/CreditController.h"
 #include "stage/EnemyNameController.h"
 #include "stage/EnemyNameManager.h"
@@ -222,6 +225,32 @@ TEST_F(NameLabel, WithoutPlayerOrRagdollItDoesNothing) {
     h.StepPhysics(3);
     EXPECT_TRUE(label->activeSelf());
     EXPECT_FLOAT_EQ(text->color.a, 1);
+}
+
+// The shipped label up close stays the size it has 6 units from the camera; farther off it keeps
+// its own scale and only perspective makes it smaller.
+TEST(ShippedNameLabel, NearTheCameraItIsNoLargerOnScreenThanSixUnitsAway) {
+    support::GameHarness h(support::ShippedAssets());
+    GameObject* eye = h.Create("Main Camera");
+    eye->set_tag("MainCamera");
+    eye->transform().set_position(Vector3(0, 2.2f, -3));
+    eye->transform().set_rotation(Quaternion::Euler(15, 0, 0));
+    Camera* camera = eye->AddComponent<Camera>();
+    auto prefab = Resources::Load<Prefab>("EnemyNameCanvas");
+    ASSERT_NE(prefab, nullptr);
+    GameObject* label = h.engine().Instantiate(*prefab, Vector3::Zero(), Quaternion::Identity());
+    auto onScreenHeight = [&](float depth) {
+        label->transform().set_position(eye->transform().position() + eye->transform().forward() * depth);
+        label->transform().set_rotation(eye->transform().rotation());
+        h.Step();
+        const Vector3 top = camera->WorldToScreenPoint(label->transform().TransformPoint(Vector3(0, 30, 0)));
+        const Vector3 bottom = camera->WorldToScreenPoint(label->transform().TransformPoint(Vector3(0, -30, 0)));
+        return top.y - bottom.y;
+    };
+    const float atSix = onScreenHeight(6);
+    EXPECT_NEAR(atSix, 0.6f * 960 / (2 * 6 * std::tan(30 * 3.14159265f / 180)), 1.0f);  // its own scale there
+    for (float depth : {0.5f, 1.5f, 3.0f, 5.0f}) EXPECT_NEAR(onScreenHeight(depth), atSix, 0.02f * atSix) << depth;
+    EXPECT_NEAR(onScreenHeight(12), atSix / 2, 0.02f * atSix);
 }
 
 // ---------------------------------------------------------------- credits

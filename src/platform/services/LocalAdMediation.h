@@ -2,8 +2,9 @@
 // Ad-mediation stand-in. Time is the engine's real time, passed in by Tick. Initialisation and
 // loads complete after configurable delays; the next N loads can be told to fail. A shown
 // interstitial is "on screen" until CloseInterstitial (the overlay's close button) or, when an
-// auto-close time is set (headless), until that many seconds have passed. A loaded banner refreshes
-// every bannerRefreshSeconds; revenue is paid once per loaded banner ad that is shown.
+// auto-close time is set (the headless game keeps it; the window clears it), until that many
+// seconds have passed. A loaded banner refreshes every bannerRefreshSeconds; revenue is paid once
+// per loaded banner ad that is shown.
 #include <map>
 #include <string>
 #include <vector>

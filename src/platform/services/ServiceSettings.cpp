@@ -1,5 +1,12 @@
 #include "platform/services/ServiceSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonParser.h"
@@ -33,6 +40,22 @@ std::string serialise(const ServiceSettings& s) {
 // The file holds the ad-service key: only its owner may read it.
 bool writeFile(const std::string& path, const ServiceSettings& s, std::string& error) {
     return safefile::WriteAtomically(path, serialise(s), error, 0600);
+}
+
+// A file from an older run, or one the user wrote, may be open to others; the key in it is not
+// theirs to read. A link is left alone (it is never written through either).
+void restrictToOwner(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
+        if (::fchmod(fd, st.st_mode & 0700) == 0)
+            Log::Warning("Settings file " + path + " was readable by others; it is now its owner's only");
+        else
+            Log::Error("Settings file " + path + " is readable by others and cannot be restricted: " +
+                       std::strerror(errno));
+    }
+    ::close(fd);
 }
 
 struct Field {
@@ -143,6 +166,7 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::string& path) {
             return s;
         case safefile::ReadResult::Ok: break;
     }
+    restrictToOwner(path);  // first: a copy kept aside below keeps this mode
     nlohmann::json doc;
     JsonParser::Fault fault;
     const bool parsed = JsonParser::Parse(text, doc, fault);

@@ -99,6 +99,28 @@ TEST(AdOverlay, PressReleasedOnTheCloseButtonClosesTheInterstitial) {
     EXPECT_EQ(s.hidden, std::vector<std::string>{s.unit});
 }
 
+// In the window the player closes it; headless nobody can, so it goes by itself after a second.
+TEST(AdOverlay, TheWindowsInterstitialWaitsForItsCloseButton) {
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        support::TempDir data;
+        app::GameSetup setup;
+        setup.dataDir = data.path();
+        setup.headless = headless;
+        app::Game game(setup);
+        platform::LocalAdMediation& ads = game.services().localAds();
+        const std::string unit = "00000000000000aa";
+        ads.Initialize();
+        game.RunHeadless(12);
+        ads.LoadInterstitial(unit);
+        game.RunHeadless(40);
+        ads.ShowInterstitial(unit);
+        game.RunHeadless(300);  // five seconds
+        EXPECT_EQ(ads.showingInterstitial().empty(), headless);
+        game.Quit();
+    }
+}
+
 TEST(AdOverlay, GameUnderTheInterstitialGetsNoTouchUntilItCloses) {
     InterstitialUp s;
     auto* probe = s.h.Add<TouchProbe>("Probe");

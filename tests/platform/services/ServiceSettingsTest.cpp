@@ -31,6 +31,23 @@ TEST(ServiceSettings, MissingFileIsWrittenWithPlaceholdersOfTheRightShape) {
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// Files written before it was made owner-only, or by hand, are narrowed when read, broken ones too.
+TEST(ServiceSettings, AnExistingFileOpenToOthersIsMadeItsOwnersOnly) {
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* text : {"{\"userId\": \"USER_ID\"}", "{\"sdkKey\": \"the-secret"}) {
+        SCOPED_TRACE(text);
+        support::TempDir dir;
+        const std::string path = dir / "settings.json";
+        support::WriteText(path, text);
+        fs::permissions(path, ownerOnly | fs::perms::group_read | fs::perms::others_read);
+        LogCapture log;
+        ServiceSettings::LoadOrCreate(path);
+        for (auto& e : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(fs::status(e.path()).permissions() & fs::perms::all, ownerOnly) << e.path();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, path + " was readable by others"));
+    }
+}
+
 TEST(ServiceSettings, DebugAccessCodeIsSevenRegionsOrTheDefaultWithAnErrorThatHidesIt) {
     support::TempDir dir;
     const std::string path = dir / "settings.json";

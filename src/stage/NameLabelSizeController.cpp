@@ -1,0 +1,25 @@
+#include "stage/NameLabelSizeController.h"
+
+#include <algorithm>
+
+#include "platform/render/Render.h"
+
+namespace game {
+
+using namespace platform;
+
+RAGTAP_COMPONENT(NameLabelSizeController, r) { r.Field("nearDistance", &NameLabelSizeController::nearDistance); }
+
+void NameLabelSizeController::Start() { ownScale_ = transform().localScale(); }
+
+// After the frame's moves, so the size fits where the camera and the label are when drawn.
+void NameLabelSizeController::LateUpdate() {
+    Camera* camera = Camera::main();
+    if (!camera || nearDistance <= 0) return;
+    const Transform& eye = camera->transform();
+    const float depth = Vector3::Dot(transform().position() - eye.position(), eye.forward());
+    const float k = std::clamp(depth / nearDistance, 0.01f, 1.0f);
+    transform().set_localScale(ownScale_ * k);
+}
+
+}  // namespace game
