@@ -1,6 +1,6 @@
 #include "app/WindowLoop.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "app/Game.h"
 #include "app/WindowEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SdlLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Letterbox.h"
@@ -37,7 +38,7 @@ public:
     // False when the window was closed.
     bool Poll() {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (platform::SdlLibrary::Get().PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: return false;
                 case SDL_KEYDOWN:
@@ -67,7 +68,7 @@ public:
 private:
     platform::Vector2 toScreen(float wx, float wy) const {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
+        platform::SdlLibrary::Get().GetWindowSize(window_, &ww, &wh);
         return platform::render::WindowToScreen({wx, wy}, screenW_, screenH_, ww, wh);
     }
 
@@ -94,7 +95,7 @@ private:
 
     void finger(const SDL_TouchFingerEvent& f) {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
+        platform::SdlLibrary::Get().GetWindowSize(window_, &ww, &wh);
         platform::Vector2 p = toScreen(f.x * ww, f.y * wh);
         auto it = fingers_.find(f.fingerId);
         if (f.type == SDL_FINGERDOWN) {
@@ -175,6 +176,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
     std::unique_ptr<platform::render::GlContext> gl;
     if (HaveDisplay()) gl = platform::render::GlContext::Open(glOptions, &error);
     if (!gl) return ReportNoDisplay(error);
+    const platform::SdlLibrary& sdl = platform::SdlLibrary::Get();  // loaded by the window
     platform::Renderer& renderer = platform::render::Install(engine);
     WindowEvents windowEvents(engine);
     EventFeeder feeder(game.input(), windowEvents, gl->window(), screenW, screenH);
@@ -182,8 +184,8 @@ int RunWindow(Game& game, const WindowOptions& options) {
     const long long frames = options.frames;
     long long ran = 0;
     bool screenshotFailed = false;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = sdl.GetPerformanceCounter();
+    const double ticks = static_cast<double>(sdl.GetPerformanceFrequency());
     game.RunLoop([&](Game& g, float& realDelta) {
         if (ran > 0) {
             int dw = 0, dh = 0;
@@ -203,9 +205,9 @@ int RunWindow(Game& game, const WindowOptions& options) {
             // Real time, capped so a stall does not turn into a leap.
             int fps = g.engine().targetFrameRate() > 0 ? g.engine().targetFrameRate() : 60;
             double minFrame = 1.0 / fps;
-            double elapsed = (SDL_GetPerformanceCounter() - last) / ticks;
-            if (elapsed < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - elapsed) * 1000.0));
-            Uint64 now = SDL_GetPerformanceCounter();
+            double elapsed = (sdl.GetPerformanceCounter() - last) / ticks;
+            if (elapsed < minFrame) sdl.Delay(static_cast<Uint32>((minFrame - elapsed) * 1000.0));
+            Uint64 now = sdl.GetPerformanceCounter();
             realDelta = static_cast<float>(std::min((now - last) / ticks, 0.1));
             last = now;
         }

@@ -165,6 +165,16 @@ TEST(RagtapBinary, HeadlessRunBootsTheGameExitsZeroAndWritesItsFiles) {
     EXPECT_TRUE(events.count("Stage_Start"));
 }
 
+// Headless there is no window and no sound: SDL, its mixer and the many libraries they pull in
+// are never mapped.
+TEST(RagtapBinary, AHeadlessRunLoadsNeitherSdlNorItsMixer) {
+    support::TempDir scratch, data;
+    RunResult r = ragtap("--headless --frames 2 --seed 7 --data-dir " + quote(data.path()), scratch, "LD_DEBUG=files");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_NE(r.err.find("file=libstdc++"), std::string::npos) << "the loader listed nothing";
+    EXPECT_EQ(r.err.find("file=libSDL2"), std::string::npos);
+}
+
 TEST(RagtapBinary, OneUnreadableValueInThePreferencesCostsOnlyThatValue) {
     support::TempDir scratch, data;
     // No "isSegmented": the first boot writes its flags, so the file is saved again at once.

@@ -1,7 +1,5 @@
 #include "platform/audio/AudioClip.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -9,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/SdlLibrary.h"
 
 namespace platform {
 
@@ -89,13 +88,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& fullPath) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<unsigned char> wav, const std::string& name) {
+    std::string why;
+    const SdlLibrary* sdl = SdlLibrary::Load(why);
+    if (!sdl) throw AssetError(name + ": cannot read WAV clips (" + why + ")");
     SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
-        throw AssetError(name + ": not a readable WAV clip (" + SDL_GetError() + ")");
-    SDL_FreeWAV(buffer);
+    SDL_RWops* rw = sdl->RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!rw || !sdl->LoadWAV_RW(rw, 1, &format, &buffer, &length))
+        throw AssetError(name + ": not a readable WAV clip (" + sdl->GetError() + ")");
+    sdl->FreeWAV(buffer);
     int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
     if (frameBytes <= 0 || format.freq <= 0) throw AssetError(name + ": WAV clip has no sample format");
     std::shared_ptr<AudioClip> clip(new AudioClip());
@@ -138,9 +140,10 @@ Mix_Chunk* AudioClip::chunk() {
     chunk_ = nullptr;
     chunkGeneration_ = gen;
     if (!file_.empty() && !readFile()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size()));
+    const SdlLibrary& sdl = SdlLibrary::Get();  // loaded with the mixer
+    SDL_RWops* rw = sdl.RWFromConstMem(wav_.data(), static_cast<int>(wav_.size()));
     chunk_ = rw ? mix->LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk_) Log::Error(name_ + ": the mixer cannot take this clip (" + SDL_GetError() + ")");
+    if (!chunk_) Log::Error(name_ + ": the mixer cannot take this clip (" + sdl.GetError() + ")");
     return chunk_;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/audio/AudioDevice.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "platform/audio/MixerLibrary.h"
 #include "platform/audio/QuietStderr.h"
 #include "platform/core/Log.h"
+#include "platform/core/SdlLibrary.h"
 
 namespace platform {
 
@@ -30,15 +29,15 @@ void applyMasterGain(void*, Uint8* stream, int len) {
     }
 }
 
-bool tryOpen(const MixerLibrary& mix, const char* driver, std::string& why) {
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = SDL_GetError();
+bool tryOpen(const SdlLibrary& sdl, const MixerLibrary& mix, const char* driver, std::string& why) {
+    if (driver) sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = sdl.GetError();
         return false;
     }
     if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        why = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        why = sdl.GetError();
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -59,7 +58,8 @@ void AudioDevice::openDevice(bool headless) {
     // Headless nobody listens: no device and no mixing thread (sources keep their state and timing).
     if (headless) return;
     std::string why;
-    const MixerLibrary* mix = MixerLibrary::Load(why);
+    const SdlLibrary* sdl = SdlLibrary::Load(why);
+    const MixerLibrary* mix = sdl ? MixerLibrary::Load(why) : nullptr;
     if (!mix) {
         Log::Warning("Audio: no mixer (" + why + "); sources keep their state without sound");
         return;
@@ -67,16 +67,16 @@ void AudioDevice::openDevice(bool headless) {
     bool real = false;
     {
         QuietStderr quiet;
-        real = tryOpen(*mix, nullptr, why);
+        real = tryOpen(*sdl, *mix, nullptr, why);
         if (!real) Log::Info("Audio: no sound device (" + why + "); playing on the silent driver");
     }
-    open_ = real || tryOpen(*mix, "dummy", why);
+    open_ = real || tryOpen(*sdl, *mix, "dummy", why);
     if (!open_) {
         Log::Warning("Audio: no output device (" + why + "); sources keep their state without sound");
         return;
     }
     ++deviceGeneration;
-    const char* name = SDL_GetCurrentAudioDriver();
+    const char* name = sdl->GetCurrentAudioDriver();
     driver_ = name ? name : "";
     int freq = 0, channels = 0;
     Uint16 format = 0;
@@ -92,7 +92,7 @@ AudioDevice::~AudioDevice() {
     mix.SetPostMix(nullptr, nullptr);
     mix.HaltChannel(-1);
     mix.CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SdlLibrary::Get().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int AudioDevice::generation() { return deviceGeneration; }

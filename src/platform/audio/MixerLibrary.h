@@ -8,6 +8,10 @@
 
 namespace platform {
 
+#define RAGTAP_MIX_FUNCTIONS(X)                                                                          \
+    X(OpenAudio) X(CloseAudio) X(QuerySpec) X(SetPostMix) X(AllocateChannels) X(LoadWAV_RW) X(FreeChunk) \
+    X(PlayChannel) X(HaltChannel) X(Pause) X(Resume) X(Volume) X(SetPanning)
+
 class MixerLibrary {
 public:
     // The library, loaded on first call; nullptr with `why` when it or one of its functions is missing.
@@ -15,21 +19,10 @@ public:
     // The library when loaded, else nullptr (nothing has opened a device yet).
     static const MixerLibrary* loaded();
 
-    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
-    decltype(&::Mix_SetPostMix) SetPostMix = nullptr;
-    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
-    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&::Mix_Pause) Pause = nullptr;
-    decltype(&::Mix_Resume) Resume = nullptr;
-    decltype(&::Mix_Volume) Volume = nullptr;
-    decltype(&::Mix_SetPanning) SetPanning = nullptr;
+#define RAGTAP_MIX_POINTER(name) decltype(&::Mix_##name) name = nullptr;
+    RAGTAP_MIX_FUNCTIONS(RAGTAP_MIX_POINTER)
+#undef RAGTAP_MIX_POINTER
 
-    // The file name the library is loaded by.
     static constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0";
 
 private:

@@ -1,7 +1,6 @@
 // Clips, sources (play, restart, stop, pause, resume, timing, volume, play on enable), 3-D
 // attenuation and the mixer's master volume. Headless engines open no device; a windowed one opens
 // a device or SDL's dummy driver.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Core.h"
 
 using namespace platform;
@@ -305,8 +303,6 @@ TEST(AudioDeviceTest, HeadlessEnginesOpenNoDeviceAndSourcesStillKeepTime) {
     Engine engine;  // headless
     AudioSystem& audio = audio::Install(engine);
     EXPECT_FALSE(audio.deviceOpen());
-    // Nor is the mixer library (and the codecs it pulls in) mapped, unless a test before opened a device.
-    if (!MixerLibrary::loaded()) EXPECT_EQ(dlopen(MixerLibrary::kSoname, RTLD_NOW | RTLD_NOLOAD), nullptr);
     auto* s = engine.CreateGameObject("sfx")->AddComponent<AudioSource>();
     s->clip = AudioClip::Load(WriteWav("headless.wav", 0.5f));
     s->Play();

@@ -1,9 +1,10 @@
 // A window that fits the display, whatever the game's screen size.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
 #include "app/WindowLoop.h"
+#include "platform/core/SdlLibrary.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/WindowFit.h"
 
@@ -33,9 +34,9 @@ TEST(RenderWindow, AWindowTallerThanTheDisplayIsScaledToFit) {
     auto gl = platform::render::GlContext::Open(o);
     ASSERT_NE(gl, nullptr);
     SDL_Rect display{};
-    ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(gl->window()), &display), 0);
+    ASSERT_EQ(platform::SdlLibrary::Get().GetDisplayUsableBounds(platform::SdlLibrary::Get().GetWindowDisplayIndex(gl->window()), &display), 0);
     int w = 0, h = 0;
-    SDL_GetWindowSize(gl->window(), &w, &h);
+    platform::SdlLibrary::Get().GetWindowSize(gl->window(), &w, &h);
     EXPECT_LE(h, display.h);
     EXPECT_LE(w, display.w);
     EXPECT_NEAR(static_cast<double>(w) / h, 1080.0 / 1920.0, 0.01);

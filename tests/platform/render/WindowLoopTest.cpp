@@ -1,5 +1,5 @@
 // The windowed loop: a screenshot of frame N, and the message without a display.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/WindowLoop.h"
+#include "platform/core/SdlLibrary.h"
 #include "platform/render/Render.h"
 #include "support/GameHarness.h"
 
@@ -41,14 +42,14 @@ TEST(RenderWindow, ScreenshotWritesFrameNAsPng) {
 TEST(RenderWindow, EscapeQuitsLikeClosingTheWindow) {
     if (!app::HaveDisplay()) GTEST_SKIP() << "no display";
     support::GameHarness h;
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);  // so the key press can wait in the queue
+    ASSERT_EQ(platform::SdlLibrary::Get().InitSubSystem(SDL_INIT_VIDEO), 0);  // so the key press can wait in the queue
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_ESCAPE;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    ASSERT_EQ(platform::SdlLibrary::Get().PushEvent(&e), 1);
     EXPECT_EQ(app::RunWindow(h.game(), {"", 600}), 0);
     EXPECT_LT(h.engine().frameCount(), 5);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    platform::SdlLibrary::Get().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(RenderWindow, WithoutADisplayItSaysHowToRunHeadless) {
