@@ -133,6 +133,26 @@ TEST_F(PhysicsContacts, TriggerFiresEnterStayExitAgainstAKinematicBody) {
     EXPECT_GT(onZone->count("tstay:Mover"), 5);
 }
 
+TEST_F(PhysicsContacts, TriggerNamesTheChildThatOverlapsItSunkDeepOrBarelyAndNotOneAGapAway) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, false);
+    zone->GetComponent<Collider>()->isTrigger = true;
+    GameObject* rig = engine.CreateGameObject("Rig");
+    rig->AddComponent<Rigidbody>()->isKinematic = true;
+    Box("Far", {3, 0, 0}, {0.5f, 0.5f, 0.5f}, false, 1, &rig->transform());  // the compound's first child
+    Box("Near", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, false, 1, &rig->transform());
+    auto* onZone = Record(zone);
+    auto moveTo = [&](float x, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            Body(rig)->MovePosition({x, 0, 0});
+            Step();
+        }
+    };
+    moveTo(0, 3);         // Near wholly inside the zone
+    moveTo(-1.27f, 3);    // Near's face 2 cm outside the zone's
+    moveTo(-1.24f, 3);    // 1 cm into it
+    EXPECT_EQ(onZone->summary(), "tenter:Near tstay:Near texit:Near tenter:Near tstay:Near");
+}
+
 TEST_F(PhysicsContacts, TriggerFiresAgainstACharacterControllerButNotAgainstStatics) {
     Ground();
     GameObject* zone = Box("Zone", {0, 1, 0}, {2, 2, 2}, false);
