@@ -16,10 +16,18 @@ namespace platform {
 
 namespace {
 constexpr int kSolverIterations = 12;
+
+// Bullet's default pool of 4,096 contact manifolds is 4 MB written through at start-up, a sixth
+// of a short run; a 10-enemy stage peaks near 160. Past the pool Bullet allocates from the heap.
+btDefaultCollisionConstructionInfo collisionPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    return info;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(collisionPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
