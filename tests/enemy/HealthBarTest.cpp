@@ -9,6 +9,7 @@
 #include "enemy/ragdoll/HPBarController.h"
 #include "enemy/ragdoll/RagController.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "platform/ui/UI.h"
 #include "support/GameHarness.h"
 
@@ -53,6 +54,34 @@ TEST(HealthBar, HiddenAtFullHealthThenEasesToTheRemainingFraction) {
     EXPECT_GT(s.fill(), 0.9f);
     s.h.StepSeconds(0.3);
     EXPECT_NEAR(s.fill(), 2.0f / 3.0f, 0.01f);
+}
+
+// Up close to the camera the bar stays the size it has 6 units away, and it still shrinks at death.
+TEST(HealthBar, NearTheCameraItIsNoLargerOnScreenThanSixUnitsAway) {
+    BarScene s;
+    s.h.Step(120);  // the body has slumped and the bar come to rest
+    GameObject* eye = s.h.Create("Main Camera");
+    eye->set_tag("MainCamera");
+    Camera* camera = eye->AddComponent<Camera>();
+    Transform& frame = s.bar->transform().Find("Frame")->gameObject()->transform();
+    auto onScreenHeight = [&](float depth) {
+        const Vector3 at = frame.position();
+        eye->transform().set_position(at + s.bar->transform().forward() * depth);
+        eye->transform().set_rotation(Quaternion::LookRotation(at - eye->transform().position()));
+        s.h.Step();
+        const Vector3 top = camera->WorldToScreenPoint(frame.TransformPoint(Vector3(0, 8, 0)));
+        const Vector3 bottom = camera->WorldToScreenPoint(frame.TransformPoint(Vector3(0, -8, 0)));
+        return top.y - bottom.y;
+    };
+    const float atSix = onScreenHeight(6);
+    EXPECT_NEAR(atSix, 0.16f * 960 / (2 * 6 * std::tan(30 * 3.14159265f / 180)), 1.0f);
+    for (float depth : {0.5f, 1.5f, 3.0f}) EXPECT_NEAR(onScreenHeight(depth), atSix, 0.03f * atSix) << depth;
+    EXPECT_NEAR(onScreenHeight(12), atSix / 2, 0.03f * atSix);
+
+    onScreenHeight(2);
+    s.rag->DeadAction(s.rag->head->transform().position());
+    s.h.StepSeconds(0.05);
+    EXPECT_LT(s.bar->transform().localScale().x, 0.01f);
 }
 
 TEST(HealthBar, TrailsTheHeadFacingThePlayerAndShrinksAwayAtDeath) {

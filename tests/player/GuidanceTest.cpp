@@ -56,6 +56,31 @@ TEST(Guidance, HandTracesTheFigureEightEveryTwoSeconds) {
     }
 }
 
+// Centred low on any screen, where a thumb finds the joystick.
+TEST(Guidance, TheRingSitsAtTheBottomCentreOfEveryScreenWidth) {
+    for (int width : {540, 360, 960}) {
+        SCOPED_TRACE(width);
+        support::HarnessOptions o = support::ShippedAssets();
+        o.screenWidth = width;
+        o.screenHeight = width == 960 ? 540 : width * 16 / 9;
+        support::GameHarness h(o);
+        h.prefs().SetInt("isSegmented", 1);
+        h.LoadScene("Boot");
+        while (!h.engine().Find("Canvas/Guidance")) h.Step();
+        UiDrawList list;
+        UISystem::Of(h.engine()).BuildDrawList(list);
+        bool found = false;
+        for (const UiDrawItem& item : list.items) {
+            if (!item.graphic || item.graphic->gameObject()->name() != "SpotLight") continue;
+            const UiQuad& q = item.quads.front();
+            EXPECT_NEAR((q.corners[0].x + q.corners[2].x) / 2, width / 2.0f, 1.0f);
+            EXPECT_NEAR((q.corners[0].y + q.corners[2].y) / 2, 200, 1.0f);
+            found = true;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST(Guidance, RingPulsesToItsPeakAndBack) {
     GuidanceStage s;
     RectTransform* ring = s.rect("HandAnchor/SpotLight");

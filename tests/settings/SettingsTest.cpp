@@ -2,6 +2,7 @@
 // hand rules, the sound and vibration switches, opening and closing, the credits.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "platform/ui/UI.h"
@@ -216,6 +217,54 @@ TEST(SettingsPanel, NothingElseOfTheGameIsDrawnOverTheOpenPanel) {
         EXPECT_LT(i, first) << item.graphic->gameObject()->name() << " is drawn over the settings panel";
     }
     EXPECT_TRUE(handSeen);  // the hand is drawn, under the panel
+}
+
+// All two hundred names of the shipped list show inside the credits panel, a defeated one in white.
+TEST(SettingsPanel, EveryCreditedNameIsDrawnInsideTheCreditsPanel) {
+    SettingsScene s([](PrefsStore& prefs) {
+        prefs.SetInt("killAvery", 1);
+        prefs.SetInt("killMinnie", 2);
+    });
+    s.Open();
+    s.h.Tap(kCreditsX, kCreditsY);
+    GameObject* credits = s.manager()->creditPael;
+    ASSERT_TRUE(credits->activeInHierarchy());
+    UiDrawList list;
+    UISystem::Of(s.h.engine()).BuildDrawList(list);
+    auto under = [credits](const UiDrawItem& item) {
+        for (const Transform* t = &item.graphic->transform(); t; t = t->parent())
+            if (t == &credits->transform()) return true;
+        return false;
+    };
+    Rect panel;
+    size_t glyphs = 0, white = 0, outside = 0;
+    std::string firstOutside;
+    for (const UiDrawItem& item : list.items) {
+        if (!item.graphic || !under(item)) continue;
+        if (item.graphic->gameObject() == credits) {
+            panel = Rect(item.quads[0].corners[0].x, item.quads[0].corners[0].y,
+                         item.quads[0].corners[2].x - item.quads[0].corners[0].x,
+                         item.quads[0].corners[2].y - item.quads[0].corners[0].y);
+            continue;
+        }
+        if (!dynamic_cast<const Text*>(item.graphic) || item.graphic->gameObject()->name() == "Label") continue;
+        for (const UiQuad& q : item.quads) {
+            ++glyphs;
+            white += q.color.r > 0.99f && q.color.g > 0.99f;
+            bool in = true;
+            for (const Vector2& p : q.corners)
+                in = in && p.x >= panel.x && p.x <= panel.xMax() && p.y >= panel.y && p.y <= panel.yMax();
+            if (!in && outside++ == 0) firstOutside = item.graphic->gameObject()->name();
+        }
+    }
+    EXPECT_EQ(outside, 0u) << "first in " << firstOutside;
+    ASSERT_GT(panel.width, 0);
+    EXPECT_TRUE(panel.x >= 0 && panel.xMax() <= 540 && panel.y >= 0 && panel.yMax() <= 960);
+    size_t letters = 0;
+    const std::string file = support::ReadText(support::SourceAssets() + "/american_names_200.csv");
+    for (size_t at = file.find('\n') + 1; at < file.size(); ++at) letters += !std::isspace(static_cast<unsigned char>(file[at]));
+    EXPECT_EQ(glyphs, letters);
+    EXPECT_EQ(white, std::string("AveryMinnie").size());
 }
 
 }  // namespace

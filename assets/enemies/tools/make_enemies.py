@@ -118,21 +118,25 @@ def health_bar(root, fat):
     """A small world-space canvas above the name label: background, a horizontal fill, a canvas group.
 
     The bar turns its front away from the player (it looks at the player), so the fill grows from
-    its right edge to read left to right."""
+    its right edge to read left to right. Its frame keeps the bar from swelling up close to the
+    camera; the bar's own scale is left to its shrink at death."""
     return {"name": "HPBar", "position": [0, 2.6 if fat else 2.45, 0], "scale": [0.01, 0.01, 0.01],
             "components": [
                 {"type": "RectTransform", "fields": {"sizeDelta": [110, 16]}},
                 {"type": "Canvas", "fields": {"renderMode": 2}},
                 {"type": "CanvasGroup"},
-                {"type": "HPBarController", "fields": {"rc": "/" + root, "hpBar": "Fill", "canvasGroup": "."}}],
-            "children": [
+                {"type": "HPBarController", "fields": {"rc": "/" + root, "hpBar": "Frame/Fill", "canvasGroup": "."}}],
+            "children": [{"name": "Frame", "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                {"type": "ScreenSizeController", "fields": {"nearDistance": 6}}],
+             "children": [
                 {"name": "Background", "components": [
                     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                     {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.85], "raycastTarget": False}}]},
                 {"name": "Fill", "components": [
                     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-4, -4]}},
                     {"type": "Image", "fields": {"color": [0.9, 0.2, 0.2, 1], "type": 3, "fillMethod": 0,
-                                                 "fillOrigin": 1, "raycastTarget": False}}]}]}
+                                                 "fillOrigin": 1, "raycastTarget": False}}]}]}]}
 
 
 def voice_components():

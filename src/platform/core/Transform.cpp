@@ -20,6 +20,7 @@ Vector3 divide(Vector3 a, Vector3 b) {
 
 void Transform::invalidate() {
     worldDirty_ = true;
+    inverseDirty_ = true;
     stamp_ = ++stampCounter;
     for (Transform* c : children_) c->invalidate();
 }
@@ -113,13 +114,22 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 
 Vector3 Transform::TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 p) const { return localToWorldMatrix().inverse().MultiplyPoint(p); }
+const Matrix4x4& Transform::worldInverse() const {
+    updateWorld();
+    if (inverseDirty_) {
+        worldInverse_ = world_.inverse();
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const { return worldInverse().MultiplyPoint(p); }
 
 Vector3 Transform::InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
 
 Vector3 Transform::TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
 
-Vector3 Transform::InverseTransformVector(Vector3 v) const { return localToWorldMatrix().inverse().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(Vector3 v) const { return worldInverse().MultiplyVector(v); }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
     Vector3 dir = worldPoint - position();

@@ -45,7 +45,7 @@ public:
     Vector3 TransformVector(Vector3 v) const;
     Vector3 InverseTransformVector(Vector3 v) const;
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const { return worldInverse(); }
 
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::Up());
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.position(), worldUp); }
@@ -95,6 +95,7 @@ private:
     void invalidate();
     void touchLocal();  // an own write: invalidates and takes the new stamp as the local one
     void updateWorld() const;
+    const Matrix4x4& worldInverse() const;  // localToWorldMatrix().inverse(), kept until the pose changes
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -103,6 +104,8 @@ private:
     std::vector<Transform*> children_;
 
     mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable Matrix4x4 worldInverse_;
     mutable Matrix4x4 world_;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;

@@ -176,12 +176,17 @@ void ContactTracker::deliverTo(Collider& self, Collider& other, const Event& e, 
     for (int r = 0; r < 2; ++r) {
         if (!receivers[r]) continue;
         Ref<GameObject>& target = targets[r];
+        bool called = true;  // only a call can change what the checks below read
+        bool active = false;
         for (size_t i = 0;; ++i) {
             GameObject* go = target.get();
             if (!go || !selfRef || !otherRef) return;
-            if (!go->activeInHierarchy() || go->destroying() || i >= go->components().size()) break;
+            if (called) active = go->activeInHierarchy();
+            called = false;
+            if (!active || go->destroying() || i >= go->components().size()) break;
             Component* c = go->components()[i].get();
             if (!c->enabled() || c->destroying() || !c->answersAny(calls)) continue;
+            called = true;
             if (pair.trigger) {
                 switch (e.phase) {
                     case Phase::Enter: c->OnTriggerEnter(&other); break;

@@ -16,10 +16,18 @@ namespace platform {
 
 namespace {
 constexpr int kSolverIterations = 12;
+
+// Bullet's default pool of 4,096 contact manifolds is 4 MB written through at start-up, a sixth
+// of a short run; a 10-enemy stage peaks near 160. Past the pool Bullet allocates from the heap.
+btDefaultCollisionConstructionInfo collisionPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    return info;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(collisionPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -270,17 +278,53 @@ void PhysicsWorld::refreshCollider(Collider& c) {
 
 void PhysicsWorld::SyncTransforms() { syncAll(false); }
 
+// The checks below are the no-change paths of applySettings, refreshCollider and syncFromTransform,
+// kept inline: queries sync many times a step and most objects have nothing to do.
+
+bool PhysicsWorld::bodySettled(const Rigidbody& rb) {
+    if (!rb.body_) return true;
+    return rb.isKinematic == rb.appliedKinematic_ && (rb.appliedKinematic_ || rb.mass == rb.appliedMass_) &&
+           rb.useGravity == rb.appliedGravity_ && rb.constraints == rb.appliedConstraints_ &&
+           rb.gameObject()->layer() == rb.appliedLayer_;
+}
+
+bool PhysicsWorld::colliderSettled(const Collider& c) const {
+    if (c.nearestStructure_ != Transform::structureStamp() || c.nearestBodies_ != bodiesVersion_ ||
+        (c.nearest_ && c.nearest_->destroying()))
+        return false;
+    Rigidbody* body = c.nearest_;
+    Rigidbody* want = (c.isTrigger || c.alwaysOwnsObject()) ? nullptr : body;
+    if (want != c.host_ || c.isTrigger != c.builtTrigger_ || c.attached_.get() != body) return false;
+    if ((want == nullptr) != c.builtForStatic_ || c.shapeKey() != c.builtKey_) return false;
+    const unsigned long long stamp = c.transform().changeStamp();
+    if (c.host_) {
+        Vector3 center = c.localCenter();
+        return c.refreshedStamp_ == stamp && c.refreshedHostStamp_ == c.host_->transform().changeStamp() &&
+               center.x == c.refreshedCenter_.x && center.y == c.refreshedCenter_.y && center.z == c.refreshedCenter_.z;
+    }
+    if (!c.object_) return true;
+    return c.gameObject()->layer() == c.builtLayer_ && c.refreshedStamp_ == stamp && c.ownKind() == c.builtKind_;
+}
+
 void PhysicsWorld::syncAll(bool withMoves) {
     // Walks copies, since a call on the way may change the lists (a refilter, a rehome); the copies
     // reuse their storage, as queries and character moves sync many times a step.
     scratchBodies_.assign(bodies_.begin(), bodies_.end());
-    for (Rigidbody* rb : scratchBodies_) rb->applySettings();
+    for (Rigidbody* rb : scratchBodies_)
+        if (!bodySettled(*rb)) rb->applySettings();
     const unsigned long long removedBefore = collidersRemoved_;
     scratchColliders_.assign(colliders_.begin(), colliders_.end());
     for (Collider* c : scratchColliders_)
         if (removedBefore == collidersRemoved_ || std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end())
-            refreshCollider(*c);
-    for (Rigidbody* rb : bodies_) rb->syncFromTransform(withMoves);
+            if (!colliderSettled(*c)) refreshCollider(*c);
+    for (Rigidbody* rb : bodies_) {
+        if (!rb->body_) continue;
+        if (rb->transform().changeStamp() == rb->stamp_ && !(withMoves && (rb->movePosition_ || rb->moveRotation_))) {
+            rb->moved_ = false;
+            continue;
+        }
+        rb->syncFromTransform(withMoves);
+    }
     // Queries see no constraints: joints wait for the step's own sync.
     if (withMoves)
         for (Joint* j : joints_) j->refresh();

@@ -76,6 +76,8 @@ private:
     void rehome(Collider& c, bool rebuildShape);
     void syncAll(bool withMoves);
     void refreshCollider(Collider& c);
+    static bool bodySettled(const Rigidbody& rb);      // applySettings would do nothing
+    bool colliderSettled(const Collider& c) const;     // refreshCollider would do nothing
     void writeBack();
     void refilterAll();
     static Rigidbody* nearestBody(const Collider& c);

@@ -20,9 +20,28 @@ RectTransform& EnsureRectTransform(GameObject& go) {
     return *go.AddComponent<RectTransform>();
 }
 
+namespace {
+unsigned long long populationCounter = 1;
+
+bool same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+}  // namespace
+
+RectTransform::RectTransform() { ++populationCounter; }
+RectTransform::~RectTransform() { ++populationCounter; }
+
+unsigned long long RectTransform::populationStamp() { return populationCounter; }
+
 RectTransform* RectTransform::parentRect() const {
+    // A parent's RectTransform only goes away by being destroyed, which GetComponent skips at once.
+    if (parentStructure_ == Transform::structureStamp() && parentPopulation_ == populationCounter &&
+        (!parent_ || !parent_->destroying()))
+        return parent_;
     Transform* p = transform().parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    parent_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    parentStructure_ = Transform::structureStamp();
+    parentPopulation_ = populationCounter;
+    return parent_;
 }
 
 Canvas* RectTransform::rootCanvas() const {
@@ -35,6 +54,10 @@ Canvas* RectTransform::rootCanvas() const {
 Rect RectTransform::rect() const {
     Vector2 parentSize;
     if (RectTransform* p = parentRect()) parentSize = p->size();
+    return rectIn(parentSize);
+}
+
+Rect RectTransform::rectIn(Vector2 parentSize) const {
     Vector2 s{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
               parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
@@ -43,7 +66,10 @@ Rect RectTransform::rect() const {
 Vector2 RectTransform::anchorReference() const {
     RectTransform* p = parentRect();
     if (!p) return {};
-    Rect pr = p->rect();
+    return anchorReferenceIn(p->rect());
+}
+
+Vector2 RectTransform::anchorReferenceIn(const Rect& pr) const {
     Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
     Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
     return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
@@ -60,16 +86,28 @@ void RectTransform::Sync() const {
     syncSelf();
 }
 
-void RectTransform::syncBelowSyncedParent() const {
-    if (!parentRect())
-        if (Canvas* c = gameObject()->GetComponent<Canvas>()) c->UpdateRootRect();
-    syncSelf();
+void RectTransform::layOut(const RectTransform* parent, const Rect& parentRect, unsigned long long pass) const {
+    passRect_ = rectIn(parent ? Vector2{parentRect.width, parentRect.height} : Vector2{});
+    pass_ = pass;
+    if (!layoutSettled(parent, parentRect)) syncSelf(parent ? &parentRect : nullptr);
 }
 
-void RectTransform::syncSelf() const {
+bool RectTransform::layoutSettled(const RectTransform* parent, const Rect& parentRect) const {
+    return synced_ && syncedParent_ == parent && (!parent || same(syncedParentRect_, parentRect)) &&
+           same(syncedAnchorMin_, anchorMin) && same(syncedAnchorMax_, anchorMax) && same(syncedPivot_, pivot) &&
+           same(lastAnchored_, anchoredPosition) && syncedStamp_ == transform().changeStamp();
+}
+
+void RectTransform::syncSelf(const Rect* parentRectKnown) const {
     // Layout state is a cache of the Transform; const queries keep it current.
     auto& self = const_cast<RectTransform&>(*this);
-    Vector2 ref = anchorReference();
+    const RectTransform* p = parentRect();
+    if (p) syncedParentRect_ = parentRectKnown ? *parentRectKnown : p->rect();
+    syncedParent_ = p;
+    syncedAnchorMin_ = anchorMin;
+    syncedAnchorMax_ = anchorMax;
+    syncedPivot_ = pivot;
+    Vector2 ref = p ? anchorReferenceIn(syncedParentRect_) : Vector2{};
     Vector3 local = transform().localPosition();
     bool moved = local.x != lastLocal_.x || local.y != lastLocal_.y;
     bool anchoredChanged = anchoredPosition.x != lastAnchored_.x || anchoredPosition.y != lastAnchored_.y;
@@ -85,6 +123,7 @@ void RectTransform::syncSelf() const {
     lastLocal_ = local;
     lastAnchored_ = anchoredPosition;
     synced_ = true;
+    syncedStamp_ = transform().changeStamp();
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

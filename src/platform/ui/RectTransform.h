@@ -19,6 +19,9 @@ public:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
 
+    RectTransform();
+    ~RectTransform() override;
+
     // The rectangle in the element's own space, the pivot at the origin.
     Rect rect() const;
     Vector2 size() const { return rect().size(); }
@@ -42,15 +45,33 @@ public:
 
     // Brings anchoredPosition and the Transform into step, parents first.
     void Sync() const;
+    // Bumped whenever a RectTransform is made or destroyed anywhere.
+    static unsigned long long populationStamp();
 
 private:
     friend class UISystem;
-    void syncSelf() const;
-    // Sync, for a layout pass that has just brought the parents into step.
-    void syncBelowSyncedParent() const;
+    // parentRectKnown: the parent's rect(), when the caller has just worked it out.
+    void syncSelf(const Rect* parentRectKnown = nullptr) const;
+    Vector2 anchorReferenceIn(const Rect& parentRect) const;
+    Rect rectIn(Vector2 parentSize) const;
+    // A layout pass's step for this element, its parent's rectangle already worked out in the pass.
+    void layOut(const RectTransform* parent, const Rect& parentRect, unsigned long long pass) const;
+    // Nothing syncSelf reads has changed since it last ran: it would leave everything as it is.
+    bool layoutSettled(const RectTransform* parent, const Rect& parentRect) const;
     mutable Vector3 lastLocal_;
     mutable Vector2 lastAnchored_;
     mutable bool synced_ = false;
+    // The parent rectangle, looked up again when the hierarchy or the RectTransforms change.
+    mutable RectTransform* parent_ = nullptr;
+    mutable unsigned long long parentStructure_ = 0, parentPopulation_ = 0;
+    // What the last syncSelf read, beside lastLocal_ and lastAnchored_.
+    mutable const RectTransform* syncedParent_ = nullptr;
+    mutable Rect syncedParentRect_;
+    mutable Vector2 syncedAnchorMin_, syncedAnchorMax_, syncedPivot_;
+    mutable unsigned long long syncedStamp_ = 0;
+    // This element's rectangle in the current layout pass.
+    mutable Rect passRect_;
+    mutable unsigned long long pass_ = 0;
 };
 
 // The element's RectTransform, added when it has none.

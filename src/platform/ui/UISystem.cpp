@@ -131,13 +131,42 @@ GameObject* UISystem::ReceiverFor(Graphic& hit) {
     return hit.gameObject();
 }
 
-void UISystem::Layout() const {
-    for (Canvas* c : canvases()) {
-        c->UpdateRootRect();
-        // Parents first, so each element is synced once against parents already in step.
-        c->transform().Walk([](Transform& t) {
-            if (auto* rt = t.gameObject()->GetComponent<RectTransform>()) rt->syncBelowSyncedParent();
+void UISystem::refreshLayoutOrder(const std::vector<Canvas*>& canvases) const {
+    LayoutOrder& o = layoutOrder_;
+    if (o.structure == Transform::structureStamp() && o.population == RectTransform::populationStamp() &&
+        o.canvases == canvases)
+        return;
+    o.canvases = canvases;
+    o.ends.clear();
+    o.elements.clear();
+    for (Canvas* c : canvases) {
+        c->transform().Walk([&o](Transform& t) {
+            if (auto* rt = t.gameObject()->GetComponent<RectTransform>()) o.elements.push_back(rt);
         });
+        o.ends.push_back(o.elements.size());
+    }
+    o.structure = Transform::structureStamp();
+    o.population = RectTransform::populationStamp();
+}
+
+void UISystem::Layout() const {
+    std::vector<Canvas*> order = canvases();
+    refreshLayoutOrder(order);
+    const unsigned long long pass = ++layoutPass_;
+    size_t at = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i]->UpdateRootRect();
+        // Parents first, so each element is synced once against parents already in step; an
+        // element whose inputs are as they were at its last sync is left as it is.
+        for (; at < layoutOrder_.ends[i]; ++at) {
+            RectTransform* rt = layoutOrder_.elements[at];
+            if (rt->destroying()) continue;
+            RectTransform* parent = rt->parentRect();
+            if (!parent)
+                if (Canvas* c = rt->GetComponent<Canvas>()) c->UpdateRootRect();
+            Rect parentRect = !parent ? Rect{} : parent->pass_ == pass ? parent->passRect_ : parent->rect();
+            rt->layOut(parent, parentRect, pass);
+        }
     }
 }
 

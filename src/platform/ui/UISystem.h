@@ -18,6 +18,7 @@
 namespace platform {
 
 class Canvas;
+class RectTransform;
 class Engine;
 class Font;
 class FontAtlas;
@@ -70,6 +71,18 @@ private:
     void hookRenderer();
     void drawOverlay(int w, int h);
     std::vector<Graphic*> graphicsInDrawOrder(Canvas& canvas) const;
+    void refreshLayoutOrder(const std::vector<Canvas*>& canvases) const;
+
+    // Every canvas's RectTransforms in pre-order, kept while the hierarchy, the RectTransforms and
+    // the canvases stay the same.
+    struct LayoutOrder {
+        std::vector<Canvas*> canvases;
+        std::vector<size_t> ends;  // per canvas, one past its last element
+        std::vector<RectTransform*> elements;
+        unsigned long long structure = 0, population = 0;
+    };
+    mutable LayoutOrder layoutOrder_;
+    mutable unsigned long long layoutPass_ = 0;
 
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;

@@ -384,6 +384,14 @@ TEST_F(EngineFixture, TransformKeepsWorldPoseOnReparentAndConvertsPoints) {
     a->transform().set_position({0, 0, 0});
     EXPECT_EQ(b->transform().position(), Vector3(0, 0, 2));
     EXPECT_EQ(a->transform().InverseTransformPoint(b->transform().position()), Vector3(-1, 0, 0));
+    // The kept inverse follows an ancestor's move too.
+    GameObject* holder = engine.CreateGameObject("holder");
+    a->transform().SetParent(&holder->transform(), true);
+    const Vector3 fixed{0, 0, 2};
+    (void)a->transform().InverseTransformPoint(fixed);
+    holder->transform().set_position({0, 0, 10});
+    EXPECT_EQ(a->transform().InverseTransformPoint(fixed), a->transform().localToWorldMatrix().inverse().MultiplyPoint(fixed));
+    EXPECT_EQ(a->transform().InverseTransformPoint(fixed), Vector3(4, 0, 0));
     b->transform().set_rotation(Quaternion(0, 0, 0, 0));  // a zero quaternion must not poison the pose
     EXPECT_FALSE(std::isnan(b->transform().rotation().w));
 }

@@ -131,6 +131,21 @@ TEST_F(PhysicsContacts, DestroyingTheOtherObjectInsideAContactCallIsSafe) {
     EXPECT_EQ(engine.Find("Doomed2"), nullptr);
 }
 
+class HideOnContact : public Component {
+public:
+    void OnCollisionEnter(const Collision&) override { gameObject()->SetActive(false); }
+};
+
+TEST_F(PhysicsContacts, ACallThatDeactivatesItsObjectStopsTheCallsToTheObjectsLaterComponents) {
+    GameObject* box = Box("Box", {0, 0.6f, 0});
+    box->AddComponent<HideOnContact>();
+    auto* later = Record(box);
+    Ground();
+    Step(30);
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_EQ(later->count("enter:Ground"), 0);
+}
+
 // ---------------------------------------------------------------- triggers
 
 TEST_F(PhysicsContacts, TriggerFiresEnterStayExitAgainstAKinematicBody) {

@@ -271,5 +271,42 @@ TEST_F(PhysicsBody, WritesBetweenAChildColliderAndItsBodyMoveItsShapeInTheCompou
     }
 }
 
+TEST_F(PhysicsBody, FieldWritesAfterQuietStepsReachBullet) {
+    // Syncs pass over objects whose fields match what Bullet has: each plain field write must still get there.
+    // A crate at x = 5 drops on a 40 m ground; after two steps one field changes.
+    struct Case {
+        const char* name;
+        void (*write)(GameObject& crate, GameObject& ground);
+        bool fallsThrough;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&) {}, false},
+        {"kinematic", [](GameObject& c, GameObject&) { c.GetComponent<Rigidbody>()->isKinematic = true; }, false},
+        {"layer", [](GameObject& c, GameObject&) { c.set_layer(8); }, true},
+        {"ground trigger", [](GameObject&, GameObject& g) { g.GetComponent<BoxCollider>()->isTrigger = true; }, true},
+        {"ground size", [](GameObject&, GameObject& g) { g.GetComponent<BoxCollider>()->size = {1, 1, 1}; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        PhysicsWorld::Of(e).IgnoreLayerCollision(8, 0);
+        GameObject* ground = e.CreateGameObject("Ground");
+        ground->transform().set_position({0, -0.5f, 0});
+        ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+        GameObject* crate = e.CreateGameObject("Crate");
+        crate->transform().set_position({5, 2, 0});
+        crate->AddComponent<BoxCollider>();
+        crate->AddComponent<Rigidbody>();
+        for (int i = 0; i < 2; ++i) e.RunFrame(e.fixedDeltaTime());
+        const float y = crate->transform().position().y;
+        c.write(*crate, *ground);
+        for (int i = 0; i < 100; ++i) e.RunFrame(e.fixedDeltaTime());
+        const float end = crate->transform().position().y;
+        if (c.fallsThrough) EXPECT_LT(end, -1.0f);
+        else if (std::string(c.name) == "kinematic") EXPECT_NEAR(end, y, 1e-4f);
+        else EXPECT_NEAR(end, 0.5f, 0.05f);
+    }
+}
+
 }  // namespace platform::testing
 

@@ -79,6 +79,36 @@ TEST_F(UILayout, AnchoredPositionAndTransformStayInStepBothWays) {
     ExpectRect(ScreenRect(rt), {5, 15, 50, 50});
 }
 
+TEST_F(UILayout, FramePassesFollowEachLayoutInputAfterQuietFrames) {
+    // Passes leave elements whose inputs are unchanged alone: each input must still bring a change through.
+    struct Case {
+        const char* what;
+        void (*write)(RectTransform& panel, RectTransform& tag);
+        Vector2 local, anchored;  // the tag's local position and anchored position after the next frame
+    };
+    const Case cases[] = {
+        {"parent size", [](RectTransform& p, RectTransform&) { p.sizeDelta = {300, 100}; }, {150, 50}, {0, 0}},
+        {"anchors", [](RectTransform&, RectTransform& t) { t.anchorMin = t.anchorMax = {0, 0}; }, {-100, -50}, {0, 0}},
+        {"anchored position", [](RectTransform&, RectTransform& t) { t.anchoredPosition = {5, 5}; }, {105, 55}, {5, 5}},
+        {"transform", [](RectTransform&, RectTransform& t) { t.transform().set_localPosition({7, 8, 0}); }, {7, 8},
+         {-93, -42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject *panel, *tag;
+        RectTransform& p = Element(panel, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+        RectTransform& t = Element(tag, "tag", {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {10, 10}, panel);
+        engine.RunFrames(3);
+        ASSERT_EQ(tag->transform().localPosition(), Vector3(100, 50, 0));
+        c.write(p, t);
+        engine.RunFrame();
+        EXPECT_EQ(tag->transform().localPosition(), Vector3(c.local.x, c.local.y, 0));
+        EXPECT_EQ(t.anchoredPosition, c.anchored);
+        Destroy(panel);
+        engine.RunFrame();
+    }
+}
+
 TEST_F(UILayout, ScreenPointToLocalPointIsExactUnderRotationAndScale) {
     GameObject* go;
     RectTransform& rt = Element(go, "dial", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});

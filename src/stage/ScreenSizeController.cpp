@@ -1,4 +1,4 @@
-#include "stage/NameLabelSizeController.h"
+#include "stage/ScreenSizeController.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@ namespace game {
 
 using namespace platform;
 
-RAGTAP_COMPONENT(NameLabelSizeController, r) { r.Field("nearDistance", &NameLabelSizeController::nearDistance); }
+RAGTAP_COMPONENT(ScreenSizeController, r) { r.Field("nearDistance", &ScreenSizeController::nearDistance); }
 
-void NameLabelSizeController::Start() { ownScale_ = transform().localScale(); }
+void ScreenSizeController::Start() { ownScale_ = transform().localScale(); }
 
 // After the frame's moves, so the size fits where the camera and the label are when drawn.
-void NameLabelSizeController::LateUpdate() {
+void ScreenSizeController::LateUpdate() {
     Camera* camera = Camera::main();
     if (!camera || nearDistance <= 0) return;
     const Transform& eye = camera->transform();
