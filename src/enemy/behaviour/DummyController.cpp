@@ -394,11 +394,14 @@ void DummyController::BackFromAttack() {
     attackBufferLoop = 1;
 }
 
-Rigidbody* DummyController::Part(int i) const {
-    const Ref<Rigidbody>* parts[] = {&head,     &body,     &body2,       &leftLeg,      &rightLeg,
-                                     &leftThigh, &rightThigh, &leftFoot,  &rightFoot,    &leftArm,
-                                     &rightArm, &leftForeArm, &rightForeArm, &leftHand, &rightHand};
-    return (i >= 0 && i < 15) ? parts[i]->get() : nullptr;
-}
+namespace {
+constexpr Ref<Rigidbody> DummyController::* kPartFields[] = {
+    &DummyController::head,      &DummyController::body,       &DummyController::body2,        &DummyController::leftLeg,
+    &DummyController::rightLeg,  &DummyController::leftThigh,  &DummyController::rightThigh,   &DummyController::leftFoot,
+    &DummyController::rightFoot, &DummyController::leftArm,    &DummyController::rightArm,     &DummyController::leftForeArm,
+    &DummyController::rightForeArm, &DummyController::leftHand, &DummyController::rightHand};
+}  // namespace
+
+Rigidbody* DummyController::Part(int i) const { return (i >= 0 && i < 15) ? (this->*kPartFields[i]).get() : nullptr; }
 
 }  // namespace game

@@ -21,7 +21,6 @@ RAGTAP_COMPONENT(HitDetectionController, r) {
     r.Field("rb", &HitDetectionController::rb);
     r.Field("dummyPart", &HitDetectionController::dummyPart);
     r.Field("bodyPart", &HitDetectionController::bodyPart);
-    r.Field("reversePower", &HitDetectionController::reversePower);
     r.Field("pc", &HitDetectionController::pc);
     r.Field("soundManager", &HitDetectionController::soundManager);
     r.Field("isGauge", &HitDetectionController::isGauge);
@@ -77,8 +76,11 @@ void HitDetectionController::Start() {
 
 void HitDetectionController::FixedUpdate() {
     if (hitBuffer >= 1) hitBuffer = hitBuffer + 1 > kHitCooldownSteps ? 0 : hitBuffer + 1;
-    if (dummyPart && rc)
-        reversePower = dummyPart->transform().position() + rc->initialPositionOffset - transform().position();
+}
+
+Vector3 HitDetectionController::reversePower() const {
+    if (!dummyPart || !rc) return Vector3::Zero();
+    return dummyPart->transform().position() + rc->initialPositionOffset - transform().position();
 }
 
 // ---------------------------------------------------------------- contacts

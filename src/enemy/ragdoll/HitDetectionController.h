@@ -22,7 +22,6 @@ public:
     platform::Ref<platform::Rigidbody> rb;
     platform::Ref<platform::GameObject> dummyPart;
     platform::Ref<platform::GameObject> bodyPart;
-    platform::Vector3 reversePower;
     platform::Ref<PlayerController> pc;
     platform::Ref<SoundManager> soundManager;
     std::string isGauge;
@@ -44,6 +43,9 @@ public:
     void OnCollisionStay(const platform::Collision& collision) override;
     void OnCollisionExit(const platform::Collision& collision) override;
     void OnTriggerStay(platform::Collider* other) override;
+
+    // How far the part trails its dummy twin (offset included), read when asked rather than every step.
+    platform::Vector3 reversePower() const;
 
     // The hit-stop and damage of one accepted punch; `forward` is already scaled by -10 or -15.
     platform::Routine HitReaction(platform::Ref<platform::GameObject> hand, platform::Vector3 hitPos,

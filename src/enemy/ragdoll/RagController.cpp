@@ -377,17 +377,24 @@ void RagController::FaceTarget() {
 
 // ---------------------------------------------------------------- parts
 
-Rigidbody* RagController::Part(int i) const {
-    const Ref<Rigidbody>* parts[kPartCount] = {&head,     &body,     &body2,       &leftLeg,      &rightLeg,
-                                               &leftThigh, &rightThigh, &leftFoot,  &rightFoot,    &leftArm,
-                                               &rightArm, &leftForeArm, &rightForeArm, &leftHand, &rightHand};
-    return (i >= 0 && i < kPartCount) ? parts[i]->get() : nullptr;
-}
+namespace {
+// Built once: the drive looks parts up many times a step.
+constexpr Ref<Rigidbody> RagController::* kPartFields[RagController::kPartCount] = {
+    &RagController::head,      &RagController::body,       &RagController::body2,        &RagController::leftLeg,
+    &RagController::rightLeg,  &RagController::leftThigh,  &RagController::rightThigh,   &RagController::leftFoot,
+    &RagController::rightFoot, &RagController::leftArm,    &RagController::rightArm,     &RagController::leftForeArm,
+    &RagController::rightForeArm, &RagController::leftHand, &RagController::rightHand};
+}  // namespace
+
+Rigidbody* RagController::Part(int i) const { return (i >= 0 && i < kPartCount) ? (this->*kPartFields[i]).get() : nullptr; }
 
 Rigidbody* RagController::DummyPartOf(const Rigidbody* ragdollPart) const {
     if (!ragdollPart || !dc) return nullptr;
-    for (int i = 0; i < kPartCount; ++i)
-        if (Part(i) == ragdollPart) return dc->Part(i);
+    // The raw pointer rules out the other parts before the liveness check.
+    for (int i = 0; i < kPartCount; ++i) {
+        const Ref<Rigidbody>& part = this->*kPartFields[i];
+        if (part.raw() == ragdollPart && part.get()) return dc->Part(i);
+    }
     return nullptr;
 }
 
