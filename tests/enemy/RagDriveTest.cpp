@@ -215,4 +215,19 @@ TEST_F(RagDrive, PidStepHasMemoryPerPart) {
     EXPECT_NEAR(foot->velocity().x, a * 0.02f, 0.01f);
 }
 
+// The drive finds each part's twin by the field holding it: same field, live parts only.
+TEST_F(RagDrive, EveryPartPairsWithItsOwnFieldsTwin) {
+    for (const char* field : EnemyRig::kFields) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(rig.rag->DummyPartOf(rig.part(field)), rig.twin(field));
+    }
+    EXPECT_EQ(rig.rag->DummyPartOf(rig.twin("head")), nullptr);  // a dummy part is no ragdoll part
+    EXPECT_EQ(rig.rag->DummyPartOf(nullptr), nullptr);
+
+    Rigidbody* hand = rig.part("leftHand");
+    h.engine().DestroyImmediate(hand->gameObject());
+    EXPECT_EQ(rig.rag->DummyPartOf(hand), nullptr);  // a dead part's address pairs with nothing
+    EXPECT_EQ(rig.rag->DummyPartOf(rig.part("rightHand")), rig.twin("rightHand"));
+}
+
 }  // namespace enemytest
