@@ -331,6 +331,29 @@ TEST_F(EngineFixture, LookupsByNameTagAndTypeInStableOrder) {
     EXPECT_EQ(engine.Find("e2"), nullptr);  // inactive objects are not found
 }
 
+TEST_F(EngineFixture, LookupsWalkTheTreeInPreOrderAndSkipHiddenBranches) {
+    auto make = [&](const std::string& n, GameObject* parent) {
+        GameObject* g = engine.CreateGameObject(n, parent ? &parent->transform() : nullptr);
+        g->set_tag("T");
+        return g;
+    };
+    GameObject* a = make("a", nullptr);
+    GameObject* a1 = make("a1", a);
+    make("a1x", a1);
+    make("a2", a);
+    GameObject* hidden = make("hidden", a);
+    make("underHidden", hidden);
+    hidden->SetActive(false);
+    make("b", nullptr);
+    std::vector<std::string> names;
+    for (GameObject* g : engine.FindGameObjectsWithTag("T")) names.push_back(g->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "a1x", "a2", "b"}));
+    Destroy(a1);  // on its way out: no longer found, nor what is below it
+    names.clear();
+    for (GameObject* g : engine.FindGameObjectsWithTag("T")) names.push_back(g->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "a2", "b"}));
+}
+
 TEST_F(EngineFixture, SingletonSurvivesLoadsAndLaterCopiesRemoveThemselves) {
     Singleton::instance = nullptr;
     engine.SetSceneBuilder([](Engine& e, const std::string&) {
