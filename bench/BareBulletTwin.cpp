@@ -8,7 +8,7 @@
 
 #include "platform/physics/LayerPairFilter.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/TriggerOverlapAlgorithm.h"
+#include "platform/physics/PairDispatch.h"
 
 namespace bench {
 
@@ -168,7 +168,7 @@ void BareBulletTwin::rebuild() {
     clear();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    dispatcher_->setNearCallback(platform::TriggerOverlapAlgorithm::NearCallback);  // the engine's narrowphase for triggers
+    dispatcher_->setNearCallback(platform::PairDispatch::NearCallback);  // the engine's narrowphase rules
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     filter_ = std::make_unique<platform::LayerPairFilter>();  // the game's own pair rule: both worlds see the same pairs

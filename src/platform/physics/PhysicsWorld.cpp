@@ -10,7 +10,7 @@
 #include "platform/physics/LayerPairFilter.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TriggerOverlapAlgorithm.h"
+#include "platform/physics/PairDispatch.h"
 
 namespace platform {
 
@@ -32,7 +32,7 @@ PhysicsWorld::PhysicsWorld()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<LayerPairFilter>()) {
-    dispatcher_->setNearCallback(TriggerOverlapAlgorithm::NearCallback);
+    dispatcher_->setNearCallback(PairDispatch::NearCallback);
     world_ = std::make_unique<PhysicsDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(bt::ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());

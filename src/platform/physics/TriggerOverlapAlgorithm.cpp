@@ -48,14 +48,14 @@ TriggerOverlapAlgorithm::~TriggerOverlapAlgorithm() {
     if (manifold_) m_dispatcher->releaseManifold(manifold_);
 }
 
-void TriggerOverlapAlgorithm::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+bool TriggerOverlapAlgorithm::Handles(const btCollisionObject& a, const btCollisionObject& b) {
+    // A pair keeps its kind for life: flags and shapes change only by leaving and re-entering the world.
+    return (isTrigger(a) || isTrigger(b)) && takes(a.getCollisionShape()) && takes(b.getCollisionShape());
+}
+
+void TriggerOverlapAlgorithm::Dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    // A pair keeps its kind for life: flags and shapes change only by leaving and re-entering the world.
-    if (!(isTrigger(*o0) || isTrigger(*o1)) || !takes(o0->getCollisionShape()) || !takes(o1->getCollisionShape())) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        return;
-    }
     if (!dispatcher.needsCollision(o0, o1)) return;
     if (!pair.m_algorithm) {
         btCollisionAlgorithmConstructionInfo ci;

@@ -1,9 +1,9 @@
 #pragma once
-// The narrowphase for pairs with a trigger. A trigger only asks whether shapes overlap, so instead
-// of Bullet's full contact generation (whose penetration depth search, for a sensor box sunk into
-// ragdolls, was most of the world's collision cost) each convex child gets a bounds test and a GJK
-// distance. The pair's manifold holds, each step, one point at distance <= 0 per overlapping child
-// and nothing else: what contact tracking reads for triggers.
+// The narrowphase for pairs with a trigger (PairDispatch sends them here). A trigger only asks
+// whether shapes overlap, so instead of Bullet's full contact generation (whose penetration depth
+// search, for a sensor box sunk into ragdolls, was most of the world's collision cost) each convex
+// child gets a bounds test and a GJK distance. The pair's manifold holds, each step, one point at
+// distance <= 0 per overlapping child and nothing else: what contact tracking reads for triggers.
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
@@ -14,9 +14,10 @@ public:
     explicit TriggerOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& ci);
     ~TriggerOverlapAlgorithm() override;
 
-    // The dispatcher's near callback: trigger pairs of convex shapes (or compounds of them) here,
-    // every other pair through Bullet's default.
-    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    // Pairs with a trigger whose shapes are convex or compounds of convex children.
+    static bool Handles(const btCollisionObject& a, const btCollisionObject& b);
+    // Runs the pair's narrowphase (for a pair it handles), creating its algorithm on first use.
+    static void Dispatch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& info, btManifoldResult* result) override;

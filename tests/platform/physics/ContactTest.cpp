@@ -28,6 +28,22 @@ TEST_F(PhysicsContacts, DroppedBoxBeginsOneContactStaysAndEndsWhenLifted) {
     EXPECT_LT(onGround->collisions.front().GetContact(0).normal.y, -0.9f);
 }
 
+TEST_F(PhysicsContacts, ABodyLiftedJustClearOfTheGroundEndsItsContactAndTouchingAgainBeginsOne) {
+    Ground();
+    GameObject* box = Box("Box", {0, 0.5f, 0});
+    auto* onBox = Record(box);
+    Step(30);
+    // Within the broadphase's padding, so the pair stays; only the narrowphase can end the contact.
+    Body(box)->useGravity = false;
+    box->transform().set_position({0, 0.54f, 0});
+    Body(box)->set_velocity(Vector3::Zero());
+    Step(3);
+    EXPECT_EQ(onBox->summary(), "enter:Ground stay:Ground exit:Ground");
+    Body(box)->useGravity = true;
+    Step(20);
+    EXPECT_EQ(onBox->summary(), "enter:Ground stay:Ground exit:Ground enter:Ground stay:Ground");
+}
+
 struct PairCase {
     const char* name;
     bool aKinematic;
