@@ -28,6 +28,9 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
+    // Active in the hierarchy and neither it nor an ancestor being destroyed; kept until an
+    // activation, a destroy or a move in the hierarchy anywhere.
+    bool runnable() const;
     void SetActive(bool on);
 
     Transform& transform() const { return *transform_; }
@@ -99,6 +102,9 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable bool runnable_ = false;
+    mutable uint64_t runnableActivation_ = 0;
+    mutable unsigned long long runnableStructure_ = 0, runnableDestroys_ = ~0ull;
 };
 
 template <class U> Component* FindComponentOn(GameObject& g) { return g.GetComponent<U>(); }

@@ -167,6 +167,51 @@ TEST_F(EngineFixture, FirstRunHeldBackByDisableOrDeactivationRunsOnceFreedEvenAf
     }
 }
 
+class Switcher : public Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(EngineFixture, AnUpdateThatHidesALaterObjectStopsItsCallsInTheSameFrame) {
+    // Whether an object runs is kept between frames: each way of stopping it must reach the loop at once.
+    struct Case {
+        const char* name;
+        void (*hide)(GameObject& holder, GameObject& away);
+    };
+    const Case cases[] = {
+        {"deactivate an ancestor", [](GameObject& holder, GameObject&) { holder.SetActive(false); }},
+        {"destroy an ancestor", [](GameObject& holder, GameObject&) { Destroy(&holder); }},
+        {"move under an inactive object", [](GameObject& holder, GameObject& away) { holder.transform().SetParent(&away.transform()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* away = engine.CreateGameObject("away");
+        away->SetActive(false);
+        auto* first = engine.CreateGameObject("first")->AddComponent<Switcher>();
+        GameObject* holder = engine.CreateGameObject("holder");
+        Recorder* later = make("later", &holder->transform());
+        engine.RunFrames(2);
+        take();
+        bool armed = true;
+        first->onUpdate = [&] {
+            if (armed) c.hide(*holder, *away);
+            armed = false;
+        };
+        engine.RunFrame();
+        auto frame = take();
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), std::string("later.Update")), 0);
+        (void)later;
+        first->onUpdate = nullptr;
+        Destroy(first->gameObject());
+        Destroy(away);
+        engine.RunFrame();
+        take();
+    }
+}
+
 TEST_F(EngineFixture, RoutineWaitsInGameAndRealTime) {
     Recorder* r = make("a");
     take();
