@@ -109,6 +109,7 @@ private:
 
 template <class U> Component* FindComponentOn(GameObject& g) { return g.GetComponent<U>(); }
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inc) const { return gameObject_->GetComponentInChildren<T>(inc); }
 template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }

@@ -219,4 +219,31 @@ struct Matrix4x4 {
     Matrix4x4 inverse() const;
 };
 
+inline Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
+    const Quaternion q = Quaternion::Normalize(r);
+    const Vector3 cx = q * Vector3(s.x, 0, 0);
+    const Vector3 cy = q * Vector3(0, s.y, 0);
+    const Vector3 cz = q * Vector3(0, 0, s.z);
+    Matrix4x4 m;
+    m.m[0][0] = cx.x; m.m[0][1] = cy.x; m.m[0][2] = cz.x; m.m[0][3] = t.x;
+    m.m[1][0] = cx.y; m.m[1][1] = cy.y; m.m[1][2] = cz.y; m.m[1][3] = t.y;
+    m.m[2][0] = cx.z; m.m[2][1] = cy.z; m.m[2][2] = cz.z; m.m[2][3] = t.z;
+    m.m[3][0] = 0;    m.m[3][1] = 0;    m.m[3][2] = 0;    m.m[3][3] = 1;
+    return m;
+}
+
+inline Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+    Vector3 r{m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+              m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+              m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+    const float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
+    if (w != 1.0f && w != 0.0f) r /= w;
+    return r;
+}
+
+inline Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
 }  // namespace platform
