@@ -24,7 +24,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const;  // defined with GameObject
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;

@@ -212,6 +212,10 @@ private:
     void runPendingStarts();
     // Something may have let a waiting Start run (an enable, an activation, a new entry).
     void noteStartsMayRun() { ++startsStamp_; }
+public:
+    // Bumped by every activation and enable (and new first run): what is active may have changed.
+    uint64_t activationStamp() const { return startsStamp_; }
+private:
     void fixedStep();
     void resumeRoutines(Routine::WaitKind phase);
     bool waitSatisfied(const RoutineState& s, Routine::WaitKind phase) const;

@@ -5,17 +5,21 @@
 namespace platform {
 
 void Engine::forEachObject(bool includeInactive, const std::function<bool(GameObject&)>& f) const {
-    std::function<bool(GameObject&)> visit = [&](GameObject& g) {
-        if (g.destroying()) return true;
-        if (!includeInactive && !g.activeSelf()) return true;
-        if (!f(g)) return false;
-        for (Transform* c : g.transform().children())
-            if (!visit(*c->gameObject())) return false;
-        return true;
-    };
+    // Pre-order with a stack of the objects still to visit (children pushed last to first); lookups
+    // run many times a frame over the whole tree.
+    std::vector<GameObject*> pending;
     for (Scene* s : {activeScene_.get(), persistentScene_.get()})
-        for (size_t i = 0; i < s->roots_.size(); ++i)
-            if (!visit(*s->roots_[i])) return;
+        for (size_t i = 0; i < s->roots_.size(); ++i) {
+            pending.assign(1, s->roots_[i]);
+            while (!pending.empty()) {
+                GameObject& g = *pending.back();
+                pending.pop_back();
+                if (g.destroying() || (!includeInactive && !g.activeSelf())) continue;
+                if (!f(g)) return;
+                const std::vector<Transform*>& children = g.transform().children();
+                for (size_t c = children.size(); c-- > 0;) pending.push_back(children[c]->gameObject());
+            }
+        }
 }
 
 GameObject* Engine::Find(const std::string& nameOrPath) const {

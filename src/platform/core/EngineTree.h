@@ -8,13 +8,7 @@
 namespace platform::engine_tree {
 
 // Active in the hierarchy and not on its way out (itself or an ancestor being destroyed).
-inline bool runnable(const GameObject* g) {
-    for (const Transform* t = &g->transform(); t; t = t->parent()) {
-        const GameObject* o = t->gameObject();
-        if (!o->activeSelf() || o->destroying()) return false;
-    }
-    return true;
-}
+inline bool runnable(const GameObject* g) { return g->runnable(); }
 
 // A snapshot of the tree in pre-order: callbacks may reshape it while it is walked.
 inline std::vector<GameObject*> preOrder(GameObject& root) {

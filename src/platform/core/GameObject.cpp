@@ -29,6 +29,25 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::runnable() const {
+    const uint64_t activation = engine_->activationStamp();
+    const unsigned long long structure = Transform::structureStamp(), destroys = destroyStamp();
+    if (runnableActivation_ == activation && runnableStructure_ == structure && runnableDestroys_ == destroys)
+        return runnable_;
+    runnable_ = true;
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject* o = t->gameObject();
+        if (!o->active_ || o->destroying()) {
+            runnable_ = false;
+            break;
+        }
+    }
+    runnableActivation_ = activation;
+    runnableStructure_ = structure;
+    runnableDestroys_ = destroys;
+    return runnable_;
+}
+
 void GameObject::SetActive(bool on) {
     if (on == active_) return;
     bool was = activeInHierarchy();

@@ -28,6 +28,9 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
+    // Active in the hierarchy and neither it nor an ancestor being destroyed; kept until an
+    // activation, a destroy or a move in the hierarchy anywhere.
+    bool runnable() const;
     void SetActive(bool on);
 
     Transform& transform() const { return *transform_; }
@@ -99,10 +102,14 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable bool runnable_ = false;
+    mutable uint64_t runnableActivation_ = 0;
+    mutable unsigned long long runnableStructure_ = 0, runnableDestroys_ = ~0ull;
 };
 
 template <class U> Component* FindComponentOn(GameObject& g) { return g.GetComponent<U>(); }
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inc) const { return gameObject_->GetComponentInChildren<T>(inc); }
 template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }

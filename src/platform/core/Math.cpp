@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // Quaternions with a squared norm below this are treated as the zero quaternion (= identity).
-constexpr float kZeroQuatSqr = 1e-12f;
+using math_detail::kZeroQuatSqr;
 // Vectors shorter than this normalise to zero.
 constexpr float kNormalizeEpsilon = 1e-5f;
 
@@ -33,7 +33,7 @@ float Wrap360(float degrees) {
     return a;
 }
 
-float SqrNorm(Quaternion q) { return q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w; }
+using math_detail::SqrNorm;
 
 // Rotation taking unit `from` to unit `to` about the axis `axis` (unit) by `radians`.
 Vector3 RotateAbout(Vector3 v, Vector3 axis, float radians) {
@@ -207,15 +207,9 @@ std::string Vector2::ToString() const {
 
 // ---------------------------------------------------------------- Vector3
 
-float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
-
 Vector3 Vector3::normalized() const {
     const float m = magnitude();
     return m > kNormalizeEpsilon ? *this / m : Zero();
-}
-
-Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
@@ -436,42 +430,10 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Quaternion Quaternion::Inverse(Quaternion q) {
-    const float n = SqrNorm(q);
-    if (!(n >= kZeroQuatSqr)) return Identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
     if (d > 0.999999f) return 0.0f;
     return static_cast<float>(2.0 * std::acos(static_cast<double>(d)) * (180.0 / 3.14159265358979323846));
-}
-
-Quaternion Quaternion::Normalize(Quaternion q) {
-    const float n2 = SqrNorm(q);
-    if (!(n2 >= kZeroQuatSqr) || !std::isfinite(n2)) return Identity();
-    const float n = std::sqrt(n2);
-    return {q.x / n, q.y / n, q.z / n, q.w / n};
-}
-
-Quaternion Quaternion::operator*(Quaternion b) const {
-    Quaternion a = *this;
-    if (!(SqrNorm(a) >= kZeroQuatSqr)) a = Identity();
-    if (!(SqrNorm(b) >= kZeroQuatSqr)) b = Identity();
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // Rotation matrix of q (exact for unit q; a zero quaternion gives the identity matrix).
-    const float x2 = x * 2, y2 = y * 2, z2 = z * 2;
-    const float xx = x * x2, yy = y * y2, zz = z * z2;
-    const float xy = x * y2, xz = x * z2, yz = y * z2;
-    const float wx = w * x2, wy = w * y2, wz = w * z2;
-    return {(1 - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-            (xy + wz) * v.x + (1 - (xx + zz)) * v.y + (yz - wx) * v.z,
-            (xz - wy) * v.x + (yz + wx) * v.y + (1 - (xx + yy)) * v.z};
 }
 
 bool Quaternion::operator==(Quaternion o) const { return Dot(*this, o) > 0.999999f; }
@@ -495,19 +457,6 @@ std::string Color::ToString() const {
 
 // ---------------------------------------------------------------- Matrix4x4
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
-    const Quaternion q = Quaternion::Normalize(r);
-    const Vector3 cx = q * Vector3(s.x, 0, 0);
-    const Vector3 cy = q * Vector3(0, s.y, 0);
-    const Vector3 cz = q * Vector3(0, 0, s.z);
-    Matrix4x4 m;
-    m.m[0][0] = cx.x; m.m[0][1] = cy.x; m.m[0][2] = cz.x; m.m[0][3] = t.x;
-    m.m[1][0] = cx.y; m.m[1][1] = cy.y; m.m[1][2] = cz.y; m.m[1][3] = t.y;
-    m.m[2][0] = cx.z; m.m[2][1] = cy.z; m.m[2][2] = cz.z; m.m[2][3] = t.z;
-    m.m[3][0] = 0;    m.m[3][1] = 0;    m.m[3][2] = 0;    m.m[3][3] = 1;
-    return m;
-}
-
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
     for (int i = 0; i < 4; ++i)
@@ -517,20 +466,6 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
             r.m[i][j] = s;
         }
     return r;
-}
-
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
-    Vector3 r{m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
-              m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
-              m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
-    const float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
-    if (w != 1.0f && w != 0.0f) r /= w;
-    return r;
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
 Matrix4x4 Matrix4x4::inverse() const {

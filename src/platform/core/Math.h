@@ -144,6 +144,51 @@ struct Quaternion {
     std::string ToString() const;
 };
 
+// The pose conversions call these many times a step: defined here so the calls inline (the same
+// operations, so the same results).
+namespace math_detail {
+inline constexpr float kZeroQuatSqr = 1e-12f;  // below this a quaternion counts as zero
+inline float SqrNorm(Quaternion q) { return q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w; }
+}  // namespace math_detail
+
+inline float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
+
+inline Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+inline Quaternion Quaternion::Normalize(Quaternion q) {
+    const float n2 = math_detail::SqrNorm(q);
+    if (!(n2 >= math_detail::kZeroQuatSqr) || !std::isfinite(n2)) return Identity();
+    const float n = std::sqrt(n2);
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
+inline Quaternion Quaternion::Inverse(Quaternion q) {
+    const float n = math_detail::SqrNorm(q);
+    if (!(n >= math_detail::kZeroQuatSqr)) return Identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+inline Quaternion Quaternion::operator*(Quaternion b) const {
+    Quaternion a = *this;
+    if (!(math_detail::SqrNorm(a) >= math_detail::kZeroQuatSqr)) a = Identity();
+    if (!(math_detail::SqrNorm(b) >= math_detail::kZeroQuatSqr)) b = Identity();
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vector3 Quaternion::operator*(Vector3 v) const {
+    // Rotation matrix of q (exact for unit q; a zero quaternion gives the identity matrix).
+    const float x2 = x * 2, y2 = y * 2, z2 = z * 2;
+    const float xx = x * x2, yy = y * y2, zz = z * z2;
+    const float xy = x * y2, xz = x * z2, yz = y * z2;
+    const float wx = w * x2, wy = w * y2, wz = w * z2;
+    return {(1 - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+            (xy + wz) * v.x + (1 - (xx + zz)) * v.y + (yz - wx) * v.z,
+            (xz - wy) * v.x + (yz + wx) * v.y + (1 - (xx + yy)) * v.z};
+}
+
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
     constexpr Color() = default;
@@ -173,5 +218,32 @@ struct Matrix4x4 {
     Vector3 MultiplyVector(Vector3 v) const;
     Matrix4x4 inverse() const;
 };
+
+inline Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
+    const Quaternion q = Quaternion::Normalize(r);
+    const Vector3 cx = q * Vector3(s.x, 0, 0);
+    const Vector3 cy = q * Vector3(0, s.y, 0);
+    const Vector3 cz = q * Vector3(0, 0, s.z);
+    Matrix4x4 m;
+    m.m[0][0] = cx.x; m.m[0][1] = cy.x; m.m[0][2] = cz.x; m.m[0][3] = t.x;
+    m.m[1][0] = cx.y; m.m[1][1] = cy.y; m.m[1][2] = cz.y; m.m[1][3] = t.y;
+    m.m[2][0] = cx.z; m.m[2][1] = cy.z; m.m[2][2] = cz.z; m.m[2][3] = t.z;
+    m.m[3][0] = 0;    m.m[3][1] = 0;    m.m[3][2] = 0;    m.m[3][3] = 1;
+    return m;
+}
+
+inline Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+    Vector3 r{m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+              m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+              m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+    const float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
+    if (w != 1.0f && w != 0.0f) r /= w;
+    return r;
+}
+
+inline Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
 
 }  // namespace platform

@@ -23,9 +23,14 @@ public:
     bool destroying() const { return destroying_; }
 
     const std::shared_ptr<bool>& lifeToken() const { return life_; }
+    // Bumped whenever any object anywhere starts being destroyed.
+    static unsigned long long destroyStamp() { return destroyStamp_; }
 
 protected:
-    void markDestroying() { destroying_ = true; }
+    void markDestroying() {
+        destroying_ = true;
+        ++destroyStamp_;
+    }
     void markDead() { *life_ = false; }
     friend class Engine;
     friend class GameObject;
@@ -34,6 +39,7 @@ private:
     ObjectId id_;
     std::shared_ptr<bool> life_;
     bool destroying_ = false;
+    static inline unsigned long long destroyStamp_ = 0;
 };
 
 // A weak reference to a live object of type T (a GameObject or a component).

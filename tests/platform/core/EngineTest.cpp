@@ -167,6 +167,51 @@ TEST_F(EngineFixture, FirstRunHeldBackByDisableOrDeactivationRunsOnceFreedEvenAf
     }
 }
 
+class Switcher : public Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(EngineFixture, AnUpdateThatHidesALaterObjectStopsItsCallsInTheSameFrame) {
+    // Whether an object runs is kept between frames: each way of stopping it must reach the loop at once.
+    struct Case {
+        const char* name;
+        void (*hide)(GameObject& holder, GameObject& away);
+    };
+    const Case cases[] = {
+        {"deactivate an ancestor", [](GameObject& holder, GameObject&) { holder.SetActive(false); }},
+        {"destroy an ancestor", [](GameObject& holder, GameObject&) { Destroy(&holder); }},
+        {"move under an inactive object", [](GameObject& holder, GameObject& away) { holder.transform().SetParent(&away.transform()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* away = engine.CreateGameObject("away");
+        away->SetActive(false);
+        auto* first = engine.CreateGameObject("first")->AddComponent<Switcher>();
+        GameObject* holder = engine.CreateGameObject("holder");
+        Recorder* later = make("later", &holder->transform());
+        engine.RunFrames(2);
+        take();
+        bool armed = true;
+        first->onUpdate = [&] {
+            if (armed) c.hide(*holder, *away);
+            armed = false;
+        };
+        engine.RunFrame();
+        auto frame = take();
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), std::string("later.Update")), 0);
+        (void)later;
+        first->onUpdate = nullptr;
+        Destroy(first->gameObject());
+        Destroy(away);
+        engine.RunFrame();
+        take();
+    }
+}
+
 TEST_F(EngineFixture, RoutineWaitsInGameAndRealTime) {
     Recorder* r = make("a");
     take();
@@ -329,6 +374,29 @@ TEST_F(EngineFixture, LookupsByNameTagAndTypeInStableOrder) {
     EXPECT_EQ(engine.FindWithTag("Enemy")->name(), "e1");
     EXPECT_EQ(engine.FindObjectsOfType<Recorder>().size(), 3u);
     EXPECT_EQ(engine.Find("e2"), nullptr);  // inactive objects are not found
+}
+
+TEST_F(EngineFixture, LookupsWalkTheTreeInPreOrderAndSkipHiddenBranches) {
+    auto make = [&](const std::string& n, GameObject* parent) {
+        GameObject* g = engine.CreateGameObject(n, parent ? &parent->transform() : nullptr);
+        g->set_tag("T");
+        return g;
+    };
+    GameObject* a = make("a", nullptr);
+    GameObject* a1 = make("a1", a);
+    make("a1x", a1);
+    make("a2", a);
+    GameObject* hidden = make("hidden", a);
+    make("underHidden", hidden);
+    hidden->SetActive(false);
+    make("b", nullptr);
+    std::vector<std::string> names;
+    for (GameObject* g : engine.FindGameObjectsWithTag("T")) names.push_back(g->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "a1x", "a2", "b"}));
+    Destroy(a1);  // on its way out: no longer found, nor what is below it
+    names.clear();
+    for (GameObject* g : engine.FindGameObjectsWithTag("T")) names.push_back(g->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "a2", "b"}));
 }
 
 TEST_F(EngineFixture, SingletonSurvivesLoadsAndLaterCopiesRemoveThemselves) {
