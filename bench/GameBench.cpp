@@ -35,9 +35,32 @@ void WholeGame(benchmark::State& state) {
     auto& twin = engine.AddSystem<bench::BareBulletTwin>(physics);
 
     const long long steps0 = engine.fixedStepCount();
+    const int loadsBefore0 = engine.sceneLoadsCompleted();
     const double sim0 = engine.time();
+    // Frames that finish a scene load, and the frame after (the new scene's first runs build its
+    // stage), are timed apart: a game over reloads the stage, which is not a physics step's work.
+    double loadReal = 0, loadTwin = 0, loadSim = 0;
+    long long loadSteps = 0;
+    int loadsBefore = engine.sceneLoadsCompleted(), framesAfterLoad = 0;
     auto start = Clock::now();
-    for (auto _ : state) engine.RunFrame();
+    for (auto _ : state) {
+        const auto frameStart = Clock::now();
+        const double twinBefore = twin.overheadSeconds();
+        const long long stepsBefore = engine.fixedStepCount();
+        const double simBefore = engine.time();
+        engine.RunFrame();
+        if (engine.sceneLoadsCompleted() != loadsBefore) {
+            loadsBefore = engine.sceneLoadsCompleted();
+            framesAfterLoad = 2;
+        }
+        if (framesAfterLoad > 0) {
+            --framesAfterLoad;
+            loadReal += std::chrono::duration<double>(Clock::now() - frameStart).count();
+            loadTwin += twin.overheadSeconds() - twinBefore;
+            loadSteps += engine.fixedStepCount() - stepsBefore;
+            loadSim += engine.time() - simBefore;
+        }
+    }
     const double real = std::chrono::duration<double>(Clock::now() - start).count();
 
     const double steps = static_cast<double>(engine.fixedStepCount() - steps0);
@@ -52,6 +75,12 @@ void WholeGame(benchmark::State& state) {
     state.counters["bodies"] = twin.objectCount();
     state.counters["joints"] = twin.constraintCount();
     state.counters["rebuilds"] = static_cast<double>(twin.rebuilds());
+    const double steadyReal = gameReal - (loadReal - loadTwin);
+    const double steadyStep = steadyReal / (steps - static_cast<double>(loadSteps));
+    state.counters["scene_loads"] = engine.sceneLoadsCompleted() - loadsBefore0;
+    state.counters["steady_game_us_per_step"] = steadyStep * 1e6;
+    state.counters["steady_ratio"] = steadyStep / bareStep;
+    state.counters["steady_sim_s_per_real_s"] = (engine.time() - sim0 - loadSim) / steadyReal;
 }
 BENCHMARK(WholeGame)->Arg(10)->Iterations(1200)->Unit(benchmark::kMillisecond);
 

@@ -11,20 +11,15 @@ const MixerLibrary* gLoaded = nullptr;
 const MixerLibrary* MixerLibrary::loaded() { return gLoaded; }
 
 const MixerLibrary* MixerLibrary::Load(std::string& why) {
-    static std::string failure;
-    static const MixerLibrary* once = [] () -> const MixerLibrary* {
-        static SharedLibrary file;
-        static MixerLibrary lib;
-        if (!file.Open(kSoname, failure)) return nullptr;
+    static MixerLibrary lib;
+    gLoaded = LoadOnce(kSoname, lib, [](const SharedLibrary& file, MixerLibrary& l, std::string& failure) {
         bool ok = true;
-#define RAGTAP_MIX_BIND(name) ok = ok && file.Bind("Mix_" #name, lib.name, failure);
+#define RAGTAP_MIX_BIND(name) ok = ok && file.Bind("Mix_" #name, l.name, failure);
         RAGTAP_MIX_FUNCTIONS(RAGTAP_MIX_BIND)
 #undef RAGTAP_MIX_BIND
-        return ok ? &lib : nullptr;
-    }();
-    gLoaded = once;
-    if (!once) why = failure;
-    return once;
+        return ok;
+    }, why);
+    return gLoaded;
 }
 
 }  // namespace platform

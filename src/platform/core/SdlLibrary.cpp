@@ -7,19 +7,14 @@
 namespace platform {
 
 const SdlLibrary* SdlLibrary::Load(std::string& why) {
-    static std::string failure;
-    static const SdlLibrary* loaded = [] () -> const SdlLibrary* {
-        static SharedLibrary file;
-        static SdlLibrary lib;
-        if (!file.Open(kSoname, failure)) return nullptr;
+    static SdlLibrary lib;
+    return LoadOnce(kSoname, lib, [](const SharedLibrary& file, SdlLibrary& l, std::string& failure) {
         bool ok = true;
-#define RAGTAP_SDL_BIND(name) ok = ok && file.Bind("SDL_" #name, lib.name, failure);
+#define RAGTAP_SDL_BIND(name) ok = ok && file.Bind("SDL_" #name, l.name, failure);
         RAGTAP_SDL_FUNCTIONS(RAGTAP_SDL_BIND)
 #undef RAGTAP_SDL_BIND
-        return ok ? &lib : nullptr;
-    }();
-    if (!loaded) why = failure;
-    return loaded;
+        return ok;
+    }, why);
 }
 
 const SdlLibrary& SdlLibrary::Get() {

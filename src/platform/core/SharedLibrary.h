@@ -31,4 +31,18 @@ private:
     std::string soname_;
 };
 
+// Opens `soname` the first time it is asked for and fills `lib` with `bindAll(file, lib, why)`;
+// every later call gives the same answer: `lib`, or nullptr with the first failure's `why`.
+template <class Lib, class BindAll>
+const Lib* LoadOnce(const char* soname, Lib& lib, BindAll bindAll, std::string& why) {
+    static std::string failure;
+    static const Lib* loaded = [&]() -> const Lib* {
+        static SharedLibrary file;
+        if (!file.Open(soname, failure)) return nullptr;
+        return bindAll(file, lib, failure) ? &lib : nullptr;
+    }();
+    if (!loaded) why = failure;
+    return loaded;
+}
+
 }  // namespace platform
