@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "BareBulletTwin.h"
+#include "BenchGame.h"
 #include "BenchStage.h"
 #include "app/Game.h"
 #include "app/Options.h"
@@ -20,15 +21,8 @@ using Clock = std::chrono::steady_clock;
 void WholeGame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     bench::BenchStage stage(app::DefaultAssetsDir(), enemies);
-    app::GameSetup setup;
-    setup.dataDir = stage.dataDir();
-    setup.assetsDir = stage.assetsDir();
-    setup.seed = 7;
-    setup.warningsToStderr = false;
-    app::Game game(setup);
-    game.Start("Boot");
-    platform::Engine& engine = game.engine();
-    for (int i = 0; i < 600 && engine.activeSceneName() != "HandPhysics"; ++i) engine.RunFrame();
+    app::Game game(bench::BenchSetup(stage.dataDir(), stage.assetsDir()));
+    platform::Engine& engine = bench::BootToGameScene(game);
     engine.RunFrames(30);  // the stage is built and settled
 
     platform::PhysicsWorld& physics = platform::PhysicsWorld::Of(engine);

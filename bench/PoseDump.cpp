@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "BenchGame.h"
 #include "BenchStage.h"
 #include "app/Game.h"
 #include "app/Options.h"
@@ -47,15 +48,8 @@ void WritePoses(FILE* f, int frame, platform::Engine& engine) {
 void PoseDump(benchmark::State& state) {
     const char* path = std::getenv("POSE_DUMP");
     bench::BenchStage stage(app::DefaultAssetsDir(), 10);
-    app::GameSetup setup;
-    setup.dataDir = stage.dataDir();
-    setup.assetsDir = stage.assetsDir();
-    setup.seed = 7;
-    setup.warningsToStderr = false;
-    app::Game game(setup);
-    game.Start("Boot");
-    platform::Engine& engine = game.engine();
-    for (int i = 0; i < 600 && engine.activeSceneName() != "HandPhysics"; ++i) engine.RunFrame();
+    app::Game game(bench::BenchSetup(stage.dataDir(), stage.assetsDir()));
+    platform::Engine& engine = bench::BootToGameScene(game);
     FILE* f = path ? std::fopen(path, "w") : nullptr;
     if (path && !f) {
         state.SkipWithError((std::string("cannot write POSE_DUMP file ") + path).c_str());

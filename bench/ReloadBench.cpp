@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "app/Options.h"
 
@@ -23,16 +24,9 @@ void SceneReloads(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("ragtap-reload-bench-" + std::to_string(::getpid()));
     fs::remove_all(data);
-    app::GameSetup setup;
-    setup.dataDir = data.string();
-    setup.assetsDir = app::DefaultAssetsDir();
-    setup.seed = 7;
-    setup.warningsToStderr = false;
     {
-        app::Game game(setup);
-        game.Start("Boot");
-        platform::Engine& engine = game.engine();
-        for (int i = 0; i < 600 && engine.activeSceneName() != "HandPhysics"; ++i) engine.RunFrame();
+        app::Game game(bench::BenchSetup(data.string(), app::DefaultAssetsDir()));
+        platform::Engine& engine = bench::BootToGameScene(game);
         constexpr int kWarmUp = 20;
         double warm = 0;
         long long reloads = 0;
