@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Core.h"
 
@@ -17,8 +19,10 @@ using namespace platform;
 
 namespace {
 
+// One folder per test process: ctest runs this file's cases side by side, and a clip half written
+// by one case must never be read by another.
 std::filesystem::path TempDir() {
-    auto dir = std::filesystem::temp_directory_path() / "ragtap-audio-test";
+    auto dir = std::filesystem::temp_directory_path() / ("ragtap-audio-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir;
 }
