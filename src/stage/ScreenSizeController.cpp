@@ -19,7 +19,9 @@ void ScreenSizeController::LateUpdate() {
     const Transform& eye = camera->transform();
     const float depth = Vector3::Dot(transform().position() - eye.position(), eye.forward());
     const float k = std::clamp(depth / nearDistance, 0.01f, 1.0f);
-    transform().set_localScale(ownScale_ * k);
+    // An unchanged scale is not written again: a write marks the whole label as moved.
+    const Vector3 want = ownScale_ * k, now = transform().localScale();
+    if (want.x != now.x || want.y != now.y || want.z != now.z) transform().set_localScale(want);
 }
 
 }  // namespace game

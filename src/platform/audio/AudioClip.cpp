@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixerLibrary.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SdlLibrary.h"
 
@@ -119,9 +120,8 @@ AudioClip::~AudioClip() {
 }
 
 bool AudioClip::readFile() {
-    std::ifstream in(file_, std::ios::binary);
     std::vector<unsigned char> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ReadFileBytes(file_, bytes)) bytes.clear();
     if (bytes.empty()) {
         Log::Error(name_ + ": cannot read the audio clip");
         return false;

@@ -190,6 +190,9 @@ public:
     // Calls a registered method by name with an argument; false (and an error logged) if missing.
     static bool CallMethod(Component& c, const std::string& method, const MethodArg& arg = {});
 
+    // Bumped by every activation and enable (and new first run): what is active may have changed.
+    uint64_t activationStamp() const { return startsStamp_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -212,10 +215,6 @@ private:
     void runPendingStarts();
     // Something may have let a waiting Start run (an enable, an activation, a new entry).
     void noteStartsMayRun() { ++startsStamp_; }
-public:
-    // Bumped by every activation and enable (and new first run): what is active may have changed.
-    uint64_t activationStamp() const { return startsStamp_; }
-private:
     void fixedStep();
     void resumeRoutines(Routine::WaitKind phase);
     bool waitSatisfied(const RoutineState& s, Routine::WaitKind phase) const;

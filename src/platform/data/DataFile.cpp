@@ -1,10 +1,9 @@
 #include "platform/data/DataFile.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/core/Asset.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/JsonParser.h"
 #include "platform/data/DataError.h"
 
@@ -20,14 +19,8 @@ bool DataFile::Exists(const std::string& assetPath) {
 nlohmann::json DataFile::Read(const std::string& assetPath, const std::string& kind) {
     if (!Exists(assetPath)) throw AssetError("no " + kind + " at \"" + assetPath + "\"");
     // Read straight into one string: these files are most of what a stage load reads.
-    std::ifstream in(Assets::FullPath(assetPath), std::ios::binary | std::ios::ate);
     std::string text;
-    if (in) {
-        text.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    }
-    if (!in) throw DataError(DisplayName(assetPath), "", "cannot be read");
+    if (!ReadFileBytes(Assets::FullPath(assetPath), text)) throw DataError(DisplayName(assetPath), "", "cannot be read");
     nlohmann::json doc;
     JsonParser::Fault fault;
     if (!JsonParser::Parse(text, doc, fault))

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderTexture.h"
 #include "stb_image.h"
@@ -146,11 +146,7 @@ void Texture2D::LoadRawData(const std::vector<uint8_t>& rgba) {
 // image fails here; one whose pixel data is broken fails at first use, naming the file alike.
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& fullPath) {
     std::vector<unsigned char> bytes;
-    if (std::ifstream in{fullPath, std::ios::binary | std::ios::ate}) {
-        bytes.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
-    }
+    if (!ReadFileBytes(fullPath, bytes)) bytes.clear();
     int w = 0, h = 0, channels = 0;
     if (bytes.empty()) throw AssetError(fullPath + ": cannot read image (cannot read the file)");
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
