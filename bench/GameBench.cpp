@@ -76,6 +76,6 @@ void WholeGame(benchmark::State& state) {
     state.counters["steady_ratio"] = steadyStep / bareStep;
     state.counters["steady_sim_s_per_real_s"] = (engine.time() - sim0 - loadSim) / steadyReal;
 }
-BENCHMARK(WholeGame)->Arg(10)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeGame)->Arg(1)->Arg(3)->Arg(10)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
