@@ -108,8 +108,8 @@ TEST(HealthBar, TrailsTheHeadFacingThePlayerAndShrinksAwayAtDeath) {
     EXPECT_EQ(s.h.engine().Find("Enemy/HPBar"), nullptr);
 }
 
-// An enemy close to the camera and to the right: its bar and its name label (with the first-run
-// flags) are drawn whole inside the screen, and back at their places once the camera draws away.
+// An enemy close to the camera: its bar and its name label (with the first-run flags) are drawn
+// whole inside the screen, and back at their places once the camera draws away.
 TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
     BarScene s;
     s.h.prefs().SetString("isNameDisplay", "NameDisplay");
@@ -121,7 +121,7 @@ TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
     GameObject* eye = s.h.Create("Main Camera");
     eye->set_tag("MainCamera");
     Camera* camera = eye->AddComponent<Camera>();
-    const Vector3 head = s.rag->head->transform().position();
+    const Vector3 head = s.enemy->transform().position() + Vector3(0, 1.6f, 0);  // of an enemy standing there
 
     struct Case {
         const char* name;
@@ -150,6 +150,11 @@ TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
     s.h.Step(2);
     EXPECT_EQ(name->transform().localPosition(), Vector3(0, 2, 0));
     EXPECT_EQ(frame.localPosition(), Vector3(0, 0, 0));
+    // An enemy out of view to the side keeps its name out of view with it.
+    eye->transform().set_position(head + Vector3(-3, -0.5f, -2));
+    s.h.Step(2);
+    EXPECT_GT(camera->WorldToScreenPoint(name->transform().position()).x, 540);
+    EXPECT_EQ(name->transform().localPosition(), Vector3(0, 2, 0));
 }
 
 TEST(HealthBar, NoHitPointsAtTheStartKeepTheBarHiddenWithOneWarning) {
