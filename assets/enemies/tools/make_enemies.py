@@ -424,6 +424,12 @@ def rerooted(value, old, new):
     return value
 
 
+def eye_links(enemy_path):
+    """The eye balls of a ragdoll's face: the dummy turns them towards the player (pupils forward)."""
+    eyes = enemy_path + "/" + path_of(skeleton(False), "head") + "/headShape/Eyes"
+    return [eyes + "/EyeL", eyes + "/EyeR"]
+
+
 def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
     """Wires a ragdoll and its dummy to each other inside a group."""
     for c in enemy["components"]:
@@ -434,6 +440,8 @@ def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
     for c in dummy_obj["components"]:
         if c["type"] == "MoveEnemy":
             c.setdefault("fields", {})["enemyCon"] = enemy_path
+        if c["type"] == "DummyController":
+            c.setdefault("fields", {})["eyes"] = eye_links(enemy_path)
 
 
 def group(name, main, main_dummy, swap=None):
