@@ -115,8 +115,8 @@ TEST(PunchAim, RayHitsBodyPartsAndListedObjectsSphereCastFindsTheRestOrThreeUnit
         // A body part, listed or not: on the tap ray, 0.05 nearer than the hit in view depth.
         {"body part", {"Props"}, 8, "Untagged", onRay, false, {0, 0, 2.85f}, true},
         // Something unlisted in the way: the sphere cast finds the prop beside the ray, and the aim
-        // goes 1.000025 past its contact along the ray.
-        {"sphere", {"Props"}, 0, "Untagged", {0, 0, 2}, true, {0.2f, 0, 3.9f + 1.000025f}, true},
+        // is its contact point scaled by 1.000025 about the origin.
+        {"sphere", {"Props"}, 0, "Untagged", {0, 0, 2}, true, {0.2f * 1.000025f, 0, 3.9f * 1.000025f}, true},
         {"nothing", {"Props"}, -1, "", onRay, false, {along, 0, 0}, false},
         // With no tags nothing is aimable, body parts included.
         {"empty list", {}, 8, "Untagged", onRay, false, {along, 0, 0}, false},
