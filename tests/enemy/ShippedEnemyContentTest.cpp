@@ -1,16 +1,18 @@
 // What the shipped enemy groups bring to a stage beyond their behaviour: eyes the dummy turns
-// towards the player.
+// towards the player, a body shape on whichever costume shows, the costume swaps of both flags.
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "enemy/behaviour/DummyController.h"
+#include "enemy/behaviour/EnemyController.h"
 #include "enemy/behaviour/EnemyStateController.h"
 #include "enemy/behaviour/MoveEnemy.h"
 #include "enemy/ragdoll/RagController.h"
 #include "stage/EnemySelectManager.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "support/GameHarness.h"
 
 namespace enemytest {
@@ -19,13 +21,21 @@ using namespace platform;
 
 namespace {
 
-// The first stage with every enemy of its template playing ("StageChange" "Off").
-void LoadFirstStageWithEveryEnemy(support::GameHarness& h) {
+// A stage with every enemy of its template playing ("StageChange" "Off").
+void LoadStageWithEveryEnemy(support::GameHarness& h, int stage = 0) {
     h.LoadScene("Boot");
     h.Step(3);
     h.prefs().SetString("StageChange", "Off");
+    h.prefs().SetInt("stageLevel", stage);
     h.LoadScene("HandPhysics");
     h.Step(3);
+}
+
+std::vector<game::RagController*> VisibleEnemies(support::GameHarness& h) {
+    std::vector<game::RagController*> out;
+    for (GameObject* go : h.engine().FindGameObjectsWithTag("Enemy"))
+        if (go->activeInHierarchy() && !go->destroying()) out.push_back(go->GetComponent<game::RagController>());
+    return out;
 }
 
 float FlatAngle(Vector3 a, Vector3 b) {
@@ -40,7 +50,7 @@ float FlatAngle(Vector3 a, Vector3 b) {
 // side: only eyes that the dummy turns can look at the player.
 TEST(ShippedEnemyEyes, EveryFightingDummyTurnsItsRagdollsEyesTowardsThePlayer) {
     support::GameHarness h(support::ShippedAssets(5));
-    LoadFirstStageWithEveryEnemy(h);
+    LoadStageWithEveryEnemy(h);
     const auto dummies = h.engine().FindObjectsOfType<game::DummyController>();
     ASSERT_EQ(dummies.size(), 3u);
     GameObject* player = h.engine().Find("Player");
@@ -87,6 +97,46 @@ TEST(ShippedEnemyEyes, EveryFightingDummyTurnsItsRagdollsEyesTowardsThePlayer) {
             EXPECT_LT(FlatAngle(e.forward(), toPlayer), 3.0f);
             EXPECT_GT(FlatAngle(headT.forward(), toPlayer), 30.0f);  // the head alone does not look there
         }
+    }
+}
+
+// The stages with costume groups (city, park, water): whichever costume shows wears a fat or thin
+// trunk. About one draw in twelve is the plain body, so a few may be unshaped, never most.
+TEST(ShippedEnemyLooks, EveryVisibleCostumeGetsItsBodyShape) {
+    for (int stage : {0, 1, 5}) {
+        int visible = 0, shaped = 0;
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            support::GameHarness h(support::ShippedAssets(seed));
+            LoadStageWithEveryEnemy(h, stage);
+            for (game::RagController* rc : VisibleEnemies(h)) {
+                ++visible;
+                auto* trunk = rc->skinMesh->GetComponent<SkinnedMeshRenderer>();
+                shaped += trunk->GetBlendShapeWeight(0) + trunk->GetBlendShapeWeight(1) > 0;
+            }
+        }
+        EXPECT_EQ(visible, 9) << "stage " << stage;
+        EXPECT_GE(shaped, visible - 1) << "stage " << stage;
+    }
+}
+
+// The park's fat costume comes through "NewCharaShape", the city's through "NewShape".
+TEST(ShippedEnemyLooks, EachCostumeFlagSwapsInItsOwnStage) {
+    struct Case { int stage; const char* newShape; const char* newCharaShape; int fat; };
+    for (const Case& c : {Case{1, "Off", "On", 1}, Case{1, "On", "Off", 0}, Case{0, "On", "Off", 1}, Case{0, "Off", "On", 0}}) {
+        support::GameHarness h(support::ShippedAssets(2));
+        h.LoadScene("Boot");
+        h.Step(3);
+        h.prefs().SetString("NewShape", c.newShape);
+        h.prefs().SetString("NewCharaShape", c.newCharaShape);
+        h.prefs().SetString("StageChange", "Off");
+        h.prefs().SetInt("stageLevel", c.stage);
+        h.LoadScene("HandPhysics");
+        h.Step(3);
+        int fat = 0;
+        const auto enemies = VisibleEnemies(h);
+        for (game::RagController* rc : enemies) fat += rc->GetComponent<game::EnemyController>()->isFat == 1;
+        EXPECT_EQ(enemies.size(), 3u) << c.stage << c.newShape;
+        EXPECT_EQ(fat, c.fat) << "stage " << c.stage << " NewShape " << c.newShape;
     }
 }
 
