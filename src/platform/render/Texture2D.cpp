@@ -146,9 +146,10 @@ void Texture2D::LoadRawData(const std::vector<uint8_t>& rgba) {
 // image fails here; one whose pixel data is broken fails at first use, naming the file alike.
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& fullPath) {
     std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(fullPath, bytes)) bytes.clear();
+    std::string error;
+    if (!ReadFileBytes(fullPath, bytes, error)) throw AssetError(fullPath + ": cannot read image (" + error + ")");
     int w = 0, h = 0, channels = 0;
-    if (bytes.empty()) throw AssetError(fullPath + ": cannot read image (cannot read the file)");
+    if (bytes.empty()) throw AssetError(fullPath + ": cannot read image (the file is empty)");
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
         throw AssetError(imageError(fullPath));
     auto tex = std::make_shared<Texture2D>(0, 0, channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
