@@ -78,12 +78,15 @@ TEST(RagtapBinary, AScreenshotPathThatCannotBeWrittenIsRefusedAtOnce) {
     namespace fs = std::filesystem;
     support::TempDir scratch;
     support::WriteText(scratch / "file.txt", "x\n");
+    ASSERT_EQ(::mkfifo((scratch / "pipe.png").c_str(), 0644), 0);
     fs::create_directory(scratch / "locked");
     fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     struct Case { std::string path; std::string says; };
     std::vector<Case> cases = {
         {scratch / "no-such-folder/shot.png", "no-such-folder does not exist"},
         {scratch.path(), "it is a folder"},
+        {"/dev/full", "it is not a plain file"},  // the picture would be renamed over the device
+        {scratch / "pipe.png", "it is not a plain file"},
         {scratch / "file.txt/shot.png", "file.txt is not a folder"},
         {scratch / std::string(300, 'a') + ".png", std::string(300, 'a')},
     };
@@ -97,6 +100,26 @@ TEST(RagtapBinary, AScreenshotPathThatCannotBeWrittenIsRefusedAtOnce) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(data / "ragtap.log"));
     }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_fifo(scratch / "pipe.png"));
+}
+
+// The disk fills up under the picture (here: a file size limit, the same failed write to the game):
+// the run fails naming the path, and the old picture is kept whole.
+TEST(RagtapBinary, AScreenshotThatCannotBeWrittenAtTheEndFailsAndKeepsTheOldPicture) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "needs a display";
+    namespace fs = std::filesystem;
+    support::TempDir scratch, data;
+    const std::string shot = scratch / "shot.png";
+    support::WriteText(shot, "the old picture");
+    RunResult r = ragtap("--frames 5 --seed 1 --screenshot " + quote(shot) + " --data-dir " + quote(data.path()),
+                         scratch, "trap '' XFSZ; ulimit -f 32;");
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("cannot write the screenshot " + shot + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_EQ(support::ReadText(shot), "the old picture");
+    EXPECT_FALSE(fs::exists(shot + ".tmp"));
+    EXPECT_EQ(support::ReadText(data / "ragtap.log").find("screenshot of frame"), std::string::npos);
 }
 
 // A scene, template or table the user broke is theirs to fix: exit 2 naming the file, never a crash.
