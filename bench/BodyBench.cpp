@@ -145,7 +145,7 @@ nlohmann::json ToJson(const Outcome& o) {
     return {{"cleared", o.cleared}, {"frames", o.frames}, {"gameOvers", o.gameOvers}, {"stage", o.stage},
             {"aliveGap", f.aliveGap}, {"aliveGapAt", f.aliveGapAt}, {"deadGap", f.deadGap}, {"deadGapAt", f.deadGapAt},
             {"lowest", f.lowest}, {"lowestWhat", f.lowestWhat}, {"farthest", f.farthest},
-            {"farthestWhat", f.farthestWhat}, {"deaths", f.deaths}, {"seen", f.seen}};
+            {"farthestWhat", f.farthestWhat}, {"deaths", f.deaths}, {"unreadJoints", f.unreadJoints}, {"seen", f.seen}};
 }
 
 Outcome FromJson(const nlohmann::json& j) {
@@ -155,6 +155,7 @@ Outcome FromJson(const nlohmann::json& j) {
     f.aliveGap = j.at("aliveGap"), f.aliveGapAt = j.at("aliveGapAt"), f.deadGap = j.at("deadGap");
     f.deadGapAt = j.at("deadGapAt"), f.lowest = j.at("lowest"), f.lowestWhat = j.at("lowestWhat");
     f.farthest = j.at("farthest"), f.farthestWhat = j.at("farthestWhat"), f.deaths = j.at("deaths"), f.seen = j.at("seen");
+    f.unreadJoints = j.at("unreadJoints");
     return o;
 }
 
@@ -255,6 +256,8 @@ void BodiesStayWhole(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         std::printf("\n%zu runs in %.0f s; levels cleared: %d of %zu (%d game overs); enemy deaths seen: %d\n",
                     runs.size(), seconds, cleared, runs.size(), gameOvers, worst.deaths);
+        if (worst.unreadJoints > 0)
+            std::printf("FAIL  %lld joint samples of a constraint kind the watch cannot read\n", worst.unreadJoints);
         std::printf("%s  joint gap while alive      %8.3f (limit %.1f)  %s\n", Verdict(worst.aliveGap <= kAliveGapLimit),
                     worst.aliveGap, kAliveGapLimit, worst.aliveGapAt.c_str());
         std::printf("%s  joint gap 2 s after death  %8.3f (limit %.1f)  %s\n", Verdict(worst.deadGap <= kDeadGapLimit),

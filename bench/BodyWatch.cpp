@@ -37,9 +37,10 @@ bool Frames(const btTypedConstraint& c, btVector3& inA, btVector3& inB) {
     return true;
 }
 
+// Negative for a constraint kind it cannot read.
 float Gap(const btTypedConstraint& c) {
     btVector3 inA, inB;
-    if (!Frames(c, inA, inB)) return 0;
+    if (!Frames(c, inA, inB)) return -1;
     const btVector3 a = c.getRigidBodyA().getWorldTransform() * inA;
     const btVector3 b = c.getRigidBodyB().getWorldTransform() * inB;
     return (a - b).length();
@@ -53,6 +54,7 @@ void BodyFigures::Merge(const BodyFigures& o) {
     if (o.seen && (!seen || o.lowest < lowest)) lowest = o.lowest, lowestWhat = o.lowestWhat;
     if (o.seen && (!seen || o.farthest > farthest)) farthest = o.farthest, farthestWhat = o.farthestWhat;
     deaths += o.deaths;
+    unreadJoints += o.unreadJoints;
     seen = seen || o.seen;
 }
 
@@ -88,6 +90,7 @@ void BodyWatch::watchJoints() {
         for (Joint* j : rag->gameObject()->GetComponentsInChildren<Joint>()) {
             if (!j->isBuilt()) continue;
             const float gap = Gap(*j->constraint());
+            if (gap < 0) ++figures_.unreadJoints;
             if (gap > worst) worst = gap, where = DescribeObject(*j->gameObject());
         }
     }

@@ -27,6 +27,7 @@ struct BodyFigures {
     float farthest = 0;          // farthest dynamic body, max(|x|, |z|) from the stage's centre
     std::string farthestWhat;
     int deaths = 0;
+    long long unreadJoints = 0;  // samples of joints whose constraint kind it cannot read
     bool seen = false;           // any body was looked at
 
     void Merge(const BodyFigures& o);
