@@ -34,6 +34,24 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
+// A move turns a body only about its free world axes, as the solver does: the turn's rotation
+// vector loses its frozen components.
+btQuaternion heldByFrozenAxes(const btQuaternion& from, const btQuaternion& to, RigidbodyConstraints c) {
+    const btVector3 free(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                         HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                         HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f);
+    if (free == btVector3(1, 1, 1)) return to;
+    btQuaternion turn = to * from.inverse();
+    if (turn.w() < 0) turn = -turn;  // the shorter way round
+    const btVector3 v(turn.x(), turn.y(), turn.z());
+    const float sine = v.length();
+    if (sine < 1e-7f) return from;
+    const btVector3 kept = v / sine * (2 * std::atan2(sine, turn.w())) * free;
+    const float angle = kept.length();
+    if (angle < 1e-7f) return from;
+    return (btQuaternion(kept / angle, angle) * from).normalized();
+}
+
 float shapeVolume(const btCollisionShape& s, const btTransform& at) {
     btVector3 lo, hi;
     s.getAabb(at, lo, hi);
@@ -286,7 +304,7 @@ void Rigidbody::syncFromTransform(bool withMoves) {
     if (!withMoves || (!movePosition_ && !moveRotation_)) return;
     btTransform target = body_->getWorldTransform();
     if (movePosition_) target.setOrigin(bt::ToBt(*movePosition_));
-    if (moveRotation_) target.setRotation(bt::ToBt(moveRotation_->normalized()));
+    if (moveRotation_) target.setRotation(heldByFrozenAxes(target.getRotation(), bt::ToBt(moveRotation_->normalized()), constraints));
     movePosition_.reset();
     moveRotation_.reset();
     body_->setWorldTransform(target);

@@ -49,6 +49,7 @@ public:
     void set_rotation(Quaternion q);
     // Take effect at the next step: a kinematic body travels there (and pushes what it meets), a
     // dynamic one is placed there keeping its velocities. A move wins over a transform write of the same step.
+    // A rotation move turns the body only about the world axes its constraints leave free.
     void MovePosition(Vector3 p);
     void MoveRotation(Quaternion q);
 
