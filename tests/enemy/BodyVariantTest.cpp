@@ -60,7 +60,11 @@ TEST(EnemySize, SizeAndShapeFollowTheirNormals) {
         EXPECT_TRUE(s.h.log().Contains(std::string("スケール設定: ") + text)) << g;
     }
     struct Shape { float h, fat, thin; const char* line; };
+    // The normal body ends where |h| to the power 0.7 reaches 0.2 (|h| about 0.1005).
     const Shape shapes[] = {{0.05f, 0, 0, "体型: Normal（完全ノーマル体型）"},
+                            {0.095f, 0, 0, "体型: Normal（完全ノーマル体型）"},
+                            {0.106f, 53.5f, 0, "体型: Fat → 53.5"},
+                            {-0.106f, 0, 46.5f, "体型: Thin → 46.5"},
                             {1, 66.7f, 0, "体型: Fat → 66.7"},
                             {-1, 0, 33.3f, "体型: Thin → 33.3"},
                             {-6, 0, 0, "体型: Thin → 0.0"}};

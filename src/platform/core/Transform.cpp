@@ -58,6 +58,7 @@ void Transform::touchLocal() {
 }
 
 unsigned long long Transform::structureStamp() { return structureCounter; }
+void Transform::noteStructureChanged() { ++structureCounter; }
 unsigned long long Transform::latestStamp() { return stampCounter; }
 
 void Transform::updatePose() const {
@@ -293,6 +294,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    ++structureCounter;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
