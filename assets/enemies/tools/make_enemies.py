@@ -318,13 +318,21 @@ def shape_obj(name, prim, material, position, scale, rotation=None, children=Non
 def face_objects(fat, mats, head):
     """Children of the head's shape (a unit sphere): eyes with their dead eyes, marks, mouth."""
     dead_scale = (0.08, 0.08, 0.1) if fat else (0.45, 0.45, 1)
-    # The cross of a dead eye, sized so that the scale the death gives it shows the same cross.
-    bar = (0.45 * 1.7 / dead_scale[0], 0.45 * 0.32 / dead_scale[1], 0.5 / dead_scale[2])
+
+    def undo(size, pos=(0, 0, 0), axes=(0, 1, 2)):
+        """Eye-space size and place of a dead-eye part under the scale the death gives its holder
+        (`axes`: the holder's axis along each of the part's own)."""
+        return [size[k] / dead_scale[axes[k]] for k in range(3)], [pos[k] / dead_scale[k] for k in range(3)]
+    # A dead eye: a white disc just in front of the living eye, a little wider, hiding its pupil,
+    # and a black X lying on it; the same in eye space whatever scale the costume's death gives.
+    lid, lid_at = undo((1.08, 0.02, 1.08), (0, 0, 0.58), axes=(0, 2, 1))  # a cylinder turned to face forward
+    bar, bar_at = undo((0.85, 0.22, 0.03), (0, 0, 0.605))
     eyes = []
     for side, x in (("L", -0.17), ("R", 0.17)):
-        dead = {"name": "DeadEye" + side, "position": [0, 0, 0.42], "scale": [0, 0, 0], "children": [
-            shape_obj("Bar1", "Cube", mats["black"], (0, 0, 0), bar, (0, 0, 45)),
-            shape_obj("Bar2", "Cube", mats["black"], (0, 0, 0), bar, (0, 0, -45))]}
+        dead = {"name": "DeadEye" + side, "scale": [0, 0, 0], "children": [
+            shape_obj("Lid", "Cylinder", mats["white"], lid_at, lid, (90, 0, 0)),
+            shape_obj("Bar1", "Cube", mats["black"], bar_at, bar, (0, 0, 45)),
+            shape_obj("Bar2", "Cube", mats["black"], bar_at, bar, (0, 0, -45))]}
         eyes.append(shape_obj("Eye" + side, "Sphere", mats["white"], (x, 0, 0), (0.2, 0.24, 0.12), children=[
             shape_obj("Pupil" + side, "Sphere", mats["black"], (0, -0.05, 0.3), (0.55, 0.55, 0.5)), dead]))
     return [
@@ -424,6 +432,12 @@ def rerooted(value, old, new):
     return value
 
 
+def eye_links(enemy_path):
+    """The eye balls of a ragdoll's face: the dummy turns them towards the player (pupils forward)."""
+    eyes = enemy_path + "/" + path_of(skeleton(False), "head") + "/headShape/Eyes"
+    return [eyes + "/EyeL", eyes + "/EyeR"]
+
+
 def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
     """Wires a ragdoll and its dummy to each other inside a group."""
     for c in enemy["components"]:
@@ -434,6 +448,8 @@ def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
     for c in dummy_obj["components"]:
         if c["type"] == "MoveEnemy":
             c.setdefault("fields", {})["enemyCon"] = enemy_path
+        if c["type"] == "DummyController":
+            c.setdefault("fields", {})["eyes"] = eye_links(enemy_path)
 
 
 def group(name, main, main_dummy, swap=None):
@@ -446,6 +462,9 @@ def group(name, main, main_dummy, swap=None):
     dummy_obj["name"] = "EnemyDummy"
     link_pair(enemy, dummy_obj, g + "/Enemy", g + "/EnemyDummy")
     children = [enemy, dummy_obj]
+    trunk = "/" + path_of(skeleton(False), "body2") + "/body2Shape/Trunk"
+    sizes = [{"type": "ScaleController", "fields": {
+        "enemy": g + "/Enemy", "dummy": g + "/EnemyDummy", "skinnedMeshRenderer": g + "/Enemy" + trunk}}]
     if swap:
         kind, flag, field, var_doc, var_dummy_doc = swap
         variant = rerooted(var_doc["objects"][0], var_doc["objects"][0]["name"], name + "/Variant")
@@ -456,11 +475,12 @@ def group(name, main, main_dummy, swap=None):
         enemy["components"].append({"type": kind, "fields": {
             flag: 0, "dummy": g + "/EnemyDummy", field: g + "/Variant", "dummyFat": g + "/VariantDummy"}})
         children += [variant, var_dummy]
+        # The swap removes the normal trunk at first run: the variant draws its own body shape
+        # (first, so that the size standing is the last draw, made with the normal enemy switched off).
+        sizes.insert(0, {"type": "ScaleController", "fields": {
+            "enemy": g + "/Variant", "dummy": g + "/VariantDummy", "skinnedMeshRenderer": g + "/Variant" + trunk}})
     return {"comment": "One enemy of a stage: ragdoll and dummy (and a costume variant) sized together by the group.",
-            "objects": [{"name": name, "components": [{"type": "ScaleController", "fields": {
-                "enemy": g + "/Enemy", "dummy": g + "/EnemyDummy",
-                "skinnedMeshRenderer": g + "/Enemy/body/body2/body2Shape/Trunk"}}],
-                "children": children}]}
+            "objects": [{"name": name, "components": sizes, "children": children}]}
 
 
 TRUNK = trunk_mesh()
@@ -486,12 +506,15 @@ write("FatEnemy.json", fat_doc)
 write("FatEnemyDummy.json", fat_dummy)
 write("BananaEnemy.json", banana_doc)
 write("BananaEnemyDummy.json", banana_dummy)
-# Stage enemies: a plain one, and two whose costume flags swap them for the fat or banana variant.
+# Stage enemies: a plain one, and three whose costume flags swap them for the fat or banana variant.
 write("EnemyGroup.json", group("EnemyGroup", enemy_doc, enemy_dummy))
 write("EnemyGroupFat.json", group("EnemyGroupFat", enemy_doc, enemy_dummy,
                                   ("fatCharacterController", "isFat", "fat", fat_doc, fat_dummy)))
 write("EnemyGroupBanana.json", group("EnemyGroupBanana", enemy_doc, enemy_dummy,
                                      ("BananaCharacterController", "isFat", "banana", banana_doc, banana_dummy)))
+# The same fat costume under the other costume flag ("NewCharaShape").
+write("EnemyGroupShape.json", group("EnemyGroupShape", enemy_doc, enemy_dummy,
+                                    ("CharaShapeController", "isBanana", "fat", fat_doc, fat_dummy)))
 
 
 # ---- beam variant: the normal enemy with its parts on layer 12, which the beam pulls and chairs and

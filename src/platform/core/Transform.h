@@ -12,6 +12,8 @@ enum class Space { World, Self };
 
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     // Local pose, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
@@ -77,8 +79,8 @@ public:
 
     // Bumped whenever this transform's world pose may have changed (its own or an ancestor's write).
     unsigned long long changeStamp() const { return stamp_; }
-    // Bumped whenever any transform anywhere changes parent: caches of "the nearest X above" hold
-    // while it stays the same.
+    // Bumped whenever any transform anywhere changes parent, its place among its siblings or its
+    // scene: caches of "the nearest X above" or of hierarchy order hold while it stays the same.
     static unsigned long long structureStamp();
     // The change stamp of this transform's last own write (of its local pose, scale or parent); an
     // ancestor's write leaves it. The pose relative to an ancestor holds while every transform
@@ -89,12 +91,30 @@ public:
     // The newest change stamp handed out so far.
     static unsigned long long latestStamp();
 
+    // A system's list of the transforms it watches whose world pose changed since it last emptied
+    // the list: each joins once (on its first change), so the system visits only those.
+    struct ChangeQueue {
+        std::vector<Transform*> changed;
+        void Clear();  // empties it; each transform joins again on its next change
+    };
+    // Components of one system that follow this transform (a body and its colliders), each with a
+    // tag of the system's own; all of them use the same queue.
+    struct Watcher {
+        Component* who;
+        int tag;
+    };
+    void Watch(ChangeQueue& queue, Component& who, int tag);
+    void Unwatch(Component& who);
+    const std::vector<Watcher>& watchers() const { return watchers_; }
+
 private:
     friend class GameObject;
     friend class Engine;
     void invalidate();
+    static void noteStructureChanged();
     void touchLocal();  // an own write: invalidates and takes the new stamp as the local one
-    void updateWorld() const;
+    void updatePose() const;   // world position and rotation
+    void updateWorld() const;  // those and the matrix
     const Matrix4x4& worldInverse() const;  // localToWorldMatrix().inverse(), kept until the pose changes
 
     Vector3 localPosition_;
@@ -103,6 +123,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
+    mutable bool poseDirty_ = true;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable Matrix4x4 worldInverse_;
@@ -112,6 +133,9 @@ private:
     mutable unsigned long long stamp_ = 0;
     unsigned long long localStamp_ = 0;
     unsigned long long scaleStamp_ = 0;
+    ChangeQueue* queue_ = nullptr;
+    std::vector<Watcher> watchers_;
+    bool queued_ = false;
 };
 
 }  // namespace platform
