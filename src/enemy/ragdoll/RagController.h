@@ -212,6 +212,8 @@ public:
     // ---- death
     void DeadAction(platform::Vector3 hitPos);
     void Vibrate(int milliseconds);
+    // Makes a detached accessory fall and land on its own (the death's drop and a punch's).
+    static void Loosen(platform::GameObject& accessory);
 
     // The dummy's part of the same field as `ragdollPart`, or null.
     platform::Rigidbody* DummyPartOf(const platform::Rigidbody* ragdollPart) const;
