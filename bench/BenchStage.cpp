@@ -48,6 +48,7 @@ json RepeatEnemies(json stage, int count) {
             for (json& child : o["children"]) findRoster(child);
     };
     findRoster(root);
+    const json shippedRoster = *roster;
     if (!roster || !roster->is_array() || roster->empty()) throw std::runtime_error("the park stage has no roster");
     // "/park/Group1/Enemy": the group is the second part, the enemy's path inside it the rest.
     const std::string prefix = "/" + stageName + "/";
@@ -57,7 +58,7 @@ json RepeatEnemies(json stage, int count) {
     const std::string inside = slash == std::string::npos ? "" : firstEntry.substr(slash);
 
     std::vector<std::string> groups;
-    for (const json& e : *roster) {
+    for (const json& e : shippedRoster) {
         std::string path = e;
         size_t end = path.find('/', prefix.size());
         groups.push_back(path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size()));
@@ -87,7 +88,11 @@ json RepeatEnemies(json stage, int count) {
         children.push_back(g);
         names.push_back(prefix + "Group" + std::to_string(i) + inside);
     }
+    // The roster may sit in one of the children just replaced: look it up again in the new tree.
     root["children"] = children;
+    roster = nullptr;
+    findRoster(root);
+    if (!roster) throw std::runtime_error("the bench stage lost its roster");
     *roster = names;
     stage["comment"] = "Benchmark stage: the park stage with " + std::to_string(count) + " enemies.";
     return stage;
@@ -112,7 +117,11 @@ void OfferOnly(json& scene, const std::string& stage) {
 
 BenchStage::BenchStage(const std::string& shippedAssets, int enemies) {
     const fs::path shipped(shippedAssets);
-    fs::path root = fs::temp_directory_path() / ("ragtap-bench-" + std::to_string(::getpid()));
+    // A folder of its own for every stage: assets are cached by path, so a second stage of another
+    // size in the same folder would be served the first one's files.
+    static int made = 0;
+    fs::path root = fs::temp_directory_path() /
+                    ("ragtap-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + "-" + std::to_string(enemies));
     fs::remove_all(root);
     root_ = root.string();
     const fs::path assets = root / "assets";

@@ -1,4 +1,4 @@
-// The shipped game headless on a stage of 10 enemies (BenchStage), no input: the enemies stand,
+// The shipped game headless on stages of 1, 3 and 10 enemies (BenchStage), no input: the enemies stand,
 // follow their dummies and attack. Beside it, in the same run, bare Bullet steps a copy of the
 // same bodies and joints from the game's state (BareBulletTwin). Reports simulated seconds per
 // real second, the whole game's cost per physics step, bare Bullet's, their ratio, and the share
@@ -76,6 +76,6 @@ void WholeGame(benchmark::State& state) {
     state.counters["steady_ratio"] = steadyStep / bareStep;
     state.counters["steady_sim_s_per_real_s"] = (engine.time() - sim0 - loadSim) / steadyReal;
 }
-BENCHMARK(WholeGame)->Arg(10)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeGame)->Arg(1)->Arg(3)->Arg(10)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,15 +1,15 @@
 #include "app/Game.h"
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AppError.h"
+#include "app/DataFolderLock.h"
 #include "app/LogFile.h"
 #include "platform/core/Asset.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/JsonParser.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -59,6 +59,7 @@ Game::Game(const GameSetup& setup) : setup_(setup) {
     std::string error;
     if (setup_.dataDir.empty()) throw AppError("no data folder given");
     if (!platform::safefile::EnsureFolder(setup_.dataDir, error)) throw AppError(error);
+    lock_ = std::make_unique<DataFolderLock>(setup_.dataDir);
     if (!setup_.assetsDir.empty()) requireExisting(setup_.assetsDir, fs::file_type::directory, "the assets folder");
     if (!setup_.inputFile.empty()) requireExisting(setup_.inputFile, fs::file_type::regular, "the input script");
 
@@ -122,12 +123,11 @@ void Game::installSceneData() {
 // physics.json: {"ignoreLayerCollisions": [[13, 8], ...]} lists the layer pairs that never touch.
 void Game::readCollisionMatrix() {
     const std::string path = setup_.assetsDir + "/physics.json";
-    if (!std::filesystem::exists(path)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) throw AppError(path + ": cannot be read");
-    nlohmann::json doc = platform::JsonParser::ParseAsset(text.str(), path);
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !ec) return;
+    std::string text, error;
+    if (!platform::ReadFileBytes(path, text, error)) throw AppError(path + ": cannot be read: " + error);
+    nlohmann::json doc = platform::JsonParser::ParseAsset(text, path);
     auto fail = [&path](const std::string& where, const std::string& what) { throw AppError(path + ": " + where + what); };
     if (!doc.is_object()) fail("", "expected a JSON object");
     for (auto& [key, value] : doc.items()) {

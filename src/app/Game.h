@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game, shared by main() and the tests: the data folder, the log file, the engine,
-// preferences, services, input (and its script) and the scene data, set up in that order.
+// preferences, services, input (and its script) and the scene data, set up in that order. The data
+// folder is locked first: a second game on it throws AppError before reading or writing anything.
 //   app::Game game(options);       // throws AppError for a folder or file it cannot use
 //   game.Start("Boot");
 //   game.RunHeadless(300);
@@ -20,6 +21,7 @@ class InputSystem;
 
 namespace app {
 
+class DataFolderLock;
 class LogFile;
 
 struct GameSetup {
@@ -68,6 +70,7 @@ private:
     void readCollisionMatrix();
 
     GameSetup setup_;
+    std::unique_ptr<DataFolderLock> lock_;  // first made, last let go
     std::unique_ptr<LogFile> log_;
     std::unique_ptr<platform::Engine> engine_;
     platform::PrefsStore* prefs_ = nullptr;

@@ -9,6 +9,8 @@ namespace app {
 
 namespace {
 
+constexpr int kMaxScreenSide = 8192;
+
 template <class T> bool parseWhole(const std::string& s, T& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -20,6 +22,10 @@ void parseScreen(const std::string& v, Options& o) {
     if (x == std::string::npos || !parseWhole(v.substr(0, x), w) || !parseWhole(v.substr(x + 1), h) || w <= 0 ||
         h <= 0)
         throw AppError("--screen wants WIDTHxHEIGHT in pixels (for example 540x960), not \"" + v + "\"");
+    // A frame buffer past this takes gigabytes, or more than the GPU can hold.
+    if (w > kMaxScreenSide || h > kMaxScreenSide)
+        throw AppError("--screen allows at most " + std::to_string(kMaxScreenSide) + " pixels on a side, not \"" + v +
+                       "\"");
     o.screenWidth = w;
     o.screenHeight = h;
 }

@@ -117,12 +117,15 @@ private:
     std::map<SDL_FingerID, int> fingers_;
 };
 
-bool writeScreenshot(platform::Renderer& renderer, const std::string& path) {
+bool writeScreenshot(platform::Renderer& renderer, const std::string& path, std::string& error) {
     platform::RenderTexture* screen = renderer.screenTarget();
-    if (!screen) return false;
+    if (!screen) {
+        error = path + ": nothing was drawn";
+        return false;
+    }
     std::vector<uint8_t> rgba = screen->ReadBlock(0, 0, screen->width(), screen->height());
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the picture, not its alpha
-    return platform::WritePngBottomUp(path, screen->width(), screen->height(), rgba);
+    return platform::WritePngBottomUp(path, screen->width(), screen->height(), rgba, &error);
 }
 
 bool nonEmpty(const char* name) {
@@ -147,21 +150,21 @@ void RequireWritableScreenshot(const std::string& path) {
     const fs::file_status target = fs::status(path, ec);
     if (ec && target.type() != fs::file_type::not_found) fail(ec.message());
     if (target.type() == fs::file_type::directory) fail("it is a folder");
-    const bool existed = fs::exists(target);
-    if (!existed) {
-        const fs::path parent = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
-        const fs::file_status folder = fs::status(parent, ec);
-        if (folder.type() == fs::file_type::not_found) fail("the folder " + parent.string() + " does not exist");
-        if (ec) fail(ec.message());
-        if (folder.type() != fs::file_type::directory) fail(parent.string() + " is not a folder");
-    }
-    // Opening is the only sure test (root passes every permission check, not a read-only mount);
-    // an old file is left as it is, a probe file removed again.
-    const int fd = existed ? ::open(path.c_str(), O_WRONLY | O_CLOEXEC)
-                           : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The picture is renamed over the target: that would replace a device or pipe, not write to it.
+    if (fs::exists(target) && target.type() != fs::file_type::regular) fail("it is not a plain file");
+    const fs::path parent = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+    const fs::file_status folder = fs::status(parent, ec);
+    if (folder.type() == fs::file_type::not_found) fail("the folder " + parent.string() + " does not exist");
+    if (ec) fail(ec.message());
+    if (folder.type() != fs::file_type::directory) fail(parent.string() + " is not a folder");
+    // Creating the temporary file the picture goes to is the only sure test (root passes every
+    // permission check, not a read-only mount); it is removed again, an old picture left as it is.
+    const std::string probe = path + ".tmp";
+    if (fs::exists(fs::symlink_status(probe, ec))) return;  // a stale one: the write replaces it
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fail(std::strerror(errno));
     ::close(fd);
-    if (!existed) ::unlink(path.c_str());
+    ::unlink(probe.c_str());
 }
 
 int RunWindow(Game& game, const WindowOptions& options) {
@@ -194,9 +197,14 @@ int RunWindow(Game& game, const WindowOptions& options) {
             gl->Swap();
         }
         if (screenshot && ran == frames) {
-            screenshotFailed = !writeScreenshot(renderer, options.screenshotPath);
-            if (screenshotFailed) std::cerr << "ragtap: cannot write the screenshot " << options.screenshotPath << "\n";
-            else platform::Log::Info("screenshot of frame " + std::to_string(ran) + " written to " + options.screenshotPath);
+            std::string why;
+            screenshotFailed = !writeScreenshot(renderer, options.screenshotPath, why);
+            if (screenshotFailed) {
+                std::cerr << "ragtap: cannot write the screenshot " << why << "\n";
+                platform::Log::Error("cannot write the screenshot " + why);
+            } else {
+                platform::Log::Info("screenshot of frame " + std::to_string(ran) + " written to " + options.screenshotPath);
+            }
             return false;
         }
         if (frames >= 0 && ran >= frames) return false;
@@ -214,7 +222,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
         ++ran;
         return true;
     });
-    return screenshotFailed ? 1 : 0;
+    return screenshotFailed ? 2 : 0;
 }
 
 }  // namespace app

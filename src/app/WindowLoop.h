@@ -22,12 +22,14 @@ bool HaveDisplay();
 int ReportNoDisplay(const std::string& why);
 
 // Throws AppError naming `path` when the screenshot could not be written there (no such folder,
-// a folder in its place, no write permission), so a long run does not fail only at its end.
+// a folder, device or pipe in its place, no write permission), so a long run does not fail only
+// at its end.
 void RequireWritableScreenshot(const std::string& path);
 
 // 0 after the window closed, the game quit, the frames ran out or the screenshot was written;
-// 2 when there is no display (a message on stderr says how to run headless); 1 when the
-// screenshot cannot be written. Does not call Game::Quit.
+// 2 when there is no display (a message on stderr says how to run headless) or the screenshot
+// cannot be written (a full disk: the message names the path; an old picture is kept). Does not
+// call Game::Quit.
 int RunWindow(Game& game, const WindowOptions& options);
 
 }  // namespace app

@@ -217,7 +217,8 @@ void HitHandController::PunchDetection(std::optional<Touch> touch) {
         if (!x || !IsAimable(*x)) continue;
         shouldScale = true;
         Log::Info("SphereHit Tag: " + x->tag() + " " + x->name() + " " + std::to_string(x->layer()));
-        targetLocalPos = ToParent(k.point + ray.direction * farOffset);
+        // Scaled about the world origin: for a stage near the origin this is the contact itself.
+        targetLocalPos = ToParent(k.point * farOffset);
         return;
     }
 

@@ -106,7 +106,9 @@ void UFOLightController::PullEnemyPart(GameObject& object, RagController& rag, V
 }
 
 void UFOLightController::TakeAway(RagController* rag, Vector3 where) {
-    if (rag && rag->isDead == 0) rag->DeadAction(where);
+    if (!rag) return;
+    if (rag->isDead == 0) rag->DeadAction(where);
+    rag->PhotoBeforeLeaving();
 }
 
 }  // namespace game

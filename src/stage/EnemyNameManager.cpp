@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "enemy/behaviour/EnemyController.h"
+#include "platform/core/FileBytes.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/web/Web.h"
 
@@ -88,14 +89,14 @@ Routine EnemyNameManager::LoadNamesFile() {
         co_return;
     }
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ReadNames(text.str());
-        isCompleteLoad = 1;
-    } else {
+    std::string text, error;
+    if (!std::filesystem::exists(path, ec)) {
         Log::Error("american_names_200.csv が見つかりません");
+    } else if (!ReadFileBytes(path, text, error)) {
+        Log::Error(path + ": cannot be read (" + error + ")");  // a pipe or device in its place is never read
+    } else {
+        ReadNames(text);
+        isCompleteLoad = 1;
     }
 }
 

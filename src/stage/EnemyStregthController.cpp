@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/core/FileBytes.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/web/Web.h"
 
@@ -68,14 +69,16 @@ Routine EnemyStrengthController::LoadStrengthFile() {
         co_return;
     }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::exists(path, ec)) {
         Log::Error("EnemyStrength.csv が見つかりません");
         co_return;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReadStrength(text.str());
+    std::string text, error;
+    if (!ReadFileBytes(path, text, error)) {
+        Log::Error(path + ": cannot be read (" + error + ")");  // a pipe or device in its place is never read
+        co_return;
+    }
+    ReadStrength(text);
 }
 
 void EnemyStrengthController::ReadStrength(const std::string& text) {

@@ -160,8 +160,7 @@ void StageManager::CountDownEnemy() {
     if (isTest != 0) return;
 
     if (enemyCount <= 0 && isClear == 0) {
-        // The meter's average so far; 0 until its first sample or without a linked meter.
-        if (analyticsManager) analyticsManager->StageClear(fpsController ? fpsController->average : 0.0f);
+        if (analyticsManager) analyticsManager->StageClear(0.0f);
         PlayerPrefs::SetInt("stageLevel", NextStageIndex());
         StepLevel(+1);
         isClear = 1;

@@ -1,4 +1,7 @@
 // Runs the built ragtap binary as a user would.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +55,7 @@ TEST(RagtapBinary, BadOptionsAndUnusableFilesExitWithTwoAndAClearMessage) {
         {"--headless --frames abc" + d, "\"abc\""},
         {"--headless --frames 5 --bogus" + d, "unknown option \"--bogus\""},
         {"--headless --frames 5 --screen 12" + d, "WIDTHxHEIGHT"},
+        {"--frames 5 --screen 50000x50000" + d, "at most 8192"},
         {"--headless --frames 5 --input " + quote(scratch / "none.txt") + d, scratch / "none.txt"},
         {"--headless --frames 5 --input " + quote(scratch / "bad-input.txt") + d,
          scratch / "bad-input.txt" + ":2: unknown phase \"Wiggle\""},
@@ -74,12 +78,15 @@ TEST(RagtapBinary, AScreenshotPathThatCannotBeWrittenIsRefusedAtOnce) {
     namespace fs = std::filesystem;
     support::TempDir scratch;
     support::WriteText(scratch / "file.txt", "x\n");
+    ASSERT_EQ(::mkfifo((scratch / "pipe.png").c_str(), 0644), 0);
     fs::create_directory(scratch / "locked");
     fs::permissions(scratch / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     struct Case { std::string path; std::string says; };
     std::vector<Case> cases = {
         {scratch / "no-such-folder/shot.png", "no-such-folder does not exist"},
         {scratch.path(), "it is a folder"},
+        {"/dev/full", "it is not a plain file"},  // the picture would be renamed over the device
+        {scratch / "pipe.png", "it is not a plain file"},
         {scratch / "file.txt/shot.png", "file.txt is not a folder"},
         {scratch / std::string(300, 'a') + ".png", std::string(300, 'a')},
     };
@@ -93,6 +100,26 @@ TEST(RagtapBinary, AScreenshotPathThatCannotBeWrittenIsRefusedAtOnce) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(data / "ragtap.log"));
     }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_fifo(scratch / "pipe.png"));
+}
+
+// The disk fills up under the picture (here: a file size limit, the same failed write to the game):
+// the run fails naming the path, and the old picture is kept whole.
+TEST(RagtapBinary, AScreenshotThatCannotBeWrittenAtTheEndFailsAndKeepsTheOldPicture) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "needs a display";
+    namespace fs = std::filesystem;
+    support::TempDir scratch, data;
+    const std::string shot = scratch / "shot.png";
+    support::WriteText(shot, "the old picture");
+    RunResult r = ragtap("--frames 5 --seed 1 --screenshot " + quote(shot) + " --data-dir " + quote(data.path()),
+                         scratch, "trap '' XFSZ; ulimit -f 32;");
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("cannot write the screenshot " + shot + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_EQ(support::ReadText(shot), "the old picture");
+    EXPECT_FALSE(fs::exists(shot + ".tmp"));
+    EXPECT_EQ(support::ReadText(data / "ragtap.log").find("screenshot of frame"), std::string::npos);
 }
 
 // A scene, template or table the user broke is theirs to fix: exit 2 naming the file, never a crash.
@@ -122,6 +149,67 @@ TEST(RagtapBinary, BrokenAssetFileExitsWithTwoNamingTheFile) {
         EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err.substr(0, 400);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 400);
         EXPECT_LT(r.err.size(), 2000u);  // the message quotes the place, not the file
+    }
+}
+
+// Another game holds the folder (its lock is taken here as that game would): this one says so and
+// exits 2 without reading, renaming or writing anything in it.
+TEST(RagtapBinary, ASecondGameOnALockedDataFolderExitsTwoTouchingNothing) {
+    namespace fs = std::filesystem;
+    support::TempDir scratch, data;
+    support::WriteText(data / "prefs.json", "{\"totalLevel\": 80, \"isSegmented\": 1}");
+    support::WriteText(data / "ragtap.log", "INFO the first game's log\n");
+    const int fd = ::open((data / "ragtap.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    RunResult r = ragtap("--headless --frames 30 --seed 7 --data-dir " + quote(data.path()), scratch);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("the data folder " + data.path() + " is in use by another game"), std::string::npos) << r.err;
+    std::set<std::string> names;
+    for (auto& e : fs::directory_iterator(data.path())) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"prefs.json", "ragtap.log", "ragtap.lock"}));
+    EXPECT_EQ(support::ReadText(data / "prefs.json"), "{\"totalLevel\": 80, \"isSegmented\": 1}");
+    EXPECT_EQ(support::ReadText(data / "ragtap.log"), "INFO the first game's log\n");
+    ::close(fd);
+    r = ragtap("--headless --frames 30 --seed 7 --data-dir " + quote(data.path()), scratch);
+    EXPECT_EQ(r.exitCode, 0) << r.err;  // free once the first has gone
+}
+
+// Something other than a plain file in an asset's place (a pipe would hang the read, a link to
+// /dev/zero never ends, a folder or a huge file is no asset) is a load error naming the file.
+TEST(RagtapBinary, APipeDeviceFolderOrHugeFileInAnAssetsPlaceExitsTwoNamingIt) {
+    namespace fs = std::filesystem;
+    enum Kind { Pipe, Zero, Folder, Huge };
+    struct Case { const char* file; Kind kind; const char* says; };
+    const Case cases[] = {
+        {"physics.json", Pipe, "it is a pipe"},
+        {"scenes/Boot.json", Zero, "it is a device"},
+        {"enemies/EnemyGroup.json", Pipe, "it is a pipe"},
+        {"sounds/attack_1.wav", Pipe, "it is a pipe"},
+        {"ui/bubble.png", Folder, "it is a folder"},
+        {"anim/enemy/idle.json", Zero, "it is a device"},
+        {"layers.json", Huge, "larger than 64 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        support::TempDir scratch, data;
+        const std::string assets = scratch / "assets";
+        fs::copy(RAGTAP_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+        const std::string file = assets + "/" + c.file;
+        fs::remove(file);
+        if (c.kind == Pipe) ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        if (c.kind == Zero) fs::create_symlink("/dev/zero", file);
+        if (c.kind == Folder) fs::create_directory(file);
+        if (c.kind == Huge) {
+            support::WriteText(file, "{}");
+            fs::resize_file(file, (size_t{64} << 20) + 1);
+        }
+        // A hang is killed, which is no exit 2.
+        RunResult r = ragtap("--headless --frames 120 --assets " + quote(assets) + " --data-dir " + quote(data.path()),
+                             scratch, "timeout -s KILL 60");
+        EXPECT_EQ(r.exitCode, 2) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find(file), std::string::npos) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 400);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppError.h"
 #include "support/GameHarness.h"
 
 using namespace platform;
@@ -58,4 +59,30 @@ TEST(GameHarness, ReplaysAnInputScript) {
     EXPECT_EQ(probe->taps, 1);
     h.Step();
     EXPECT_EQ(probe->taps, 2);
+}
+
+// Two games on one data folder would each save their progress over the other's: the second is
+// refused before it reads or writes anything, and the folder is free again once the first is gone.
+TEST(GameHarness, ASecondGameOnTheSameDataFolderIsRefusedAndTouchesNothing) {
+    support::GameHarness first;
+    PlayerPrefs::SetInt("totalLevel", 80);
+    PlayerPrefs::Save();
+    const std::string prefsBefore = support::ReadText(first.DataFile("prefs.json"));
+    const std::string logBefore = first.LogFileText();
+    app::GameSetup setup;
+    setup.dataDir = first.dataDir();
+    setup.warningsToStderr = false;
+    try {
+        app::Game second(setup);
+        ADD_FAILURE() << "a second game started on the folder";
+    } catch (const app::AppError& e) {
+        EXPECT_NE(std::string(e.what()).find("the data folder " + first.dataDir() + " is in use by another game"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(support::ReadText(first.DataFile("prefs.json")), prefsBefore);
+    EXPECT_EQ(first.LogFileText(), logBefore);  // its log neither renamed nor written by the second
+    EXPECT_FALSE(std::filesystem::exists(first.DataFile("ragtap.previous.log")));
+    first.Relaunch();  // the first one's quit lets go of the folder
+    EXPECT_EQ(first.prefs().GetInt("totalLevel", 1), 80);
 }

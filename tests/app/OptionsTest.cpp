@@ -43,6 +43,8 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         {{"--headless", "--frames", "1", "--seed", "1.5"}, "--seed"},
         {{"--headless", "--frames", "1", "--screen", "540"}, "WIDTHxHEIGHT"},
         {{"--headless", "--frames", "1", "--screen", "0x960"}, "\"0x960\""},
+        {{"--headless", "--frames", "1", "--screen", "8193x960"}, "at most 8192"},
+        {{"--headless", "--frames", "1", "--screen", "540x99999999999"}, "WIDTHxHEIGHT"},
         {{"--headless", "--frames", "1", "--data-dir="}, "--data-dir"},
         {{"--headless", "--frames", "1", "--fast"}, "unknown option \"--fast\""},
     };

@@ -233,3 +233,23 @@ TEST(DebugCanvasButtons, ResetAppDataRewritesTheFirstLaunchFlagsAndResetsProgres
 }
 
 }  // namespace
+
+namespace {
+
+// A quit on the frame that reloads the stage finds the new scene's controller awake but not yet
+// started: it must still store the canvas closed, or the next launch opens it.
+TEST(DebugCanvasStart, AQuitOnAStageReloadFrameStillStoresItClosed) {
+    GameHarness h(support::ShippedAssets());
+    h.LoadScene("Boot");
+    h.Step(2);
+    h.prefs().SetInt("DebugCanvasOpen", 1);
+    const std::string stage = h.engine().activeSceneName();
+    h.engine().LoadScene(stage);
+    h.Step();  // the reload happens at this frame's end
+    ASSERT_NE(h.engine().Find("DebugTools"), nullptr);
+    h.game().Quit();
+    auto doc = nlohmann::json::parse(support::ReadText(h.DataFile("prefs.json")));
+    EXPECT_EQ(doc.value("DebugCanvasOpen", -1), 0);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/AnalyticsLine.h"
+#include "support/LogText.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(DebugToolsBinary, TappedCodeOpensTheCanvasWhoseBannerButtonStartsTheBanner)
     support::WriteText(scratch / "taps.txt", kScript);
     ASSERT_EQ(RunHeadless(data, 240, scratch / "taps.txt"), 0);
 
-    const std::string log = support::ReadText(data / "ragtap.log");
+    const std::string log = support::ExpandRepeats(support::ReadText(data / "ragtap.log"));
     for (int region : {1, 3, 7, 9, 5})
         EXPECT_GE(CountOf(log, "Tapped Region: " + std::to_string(region) + "\n"), 1) << region;
     EXPECT_EQ(CountOf(log, "Tapped Region: "), 8);
@@ -66,7 +67,7 @@ TEST(DebugToolsBinary, TappedCodeOpensTheCanvasWhoseBannerButtonStartsTheBanner)
 TEST(DebugToolsBinary, FrameRateMeterLogsThreeSamplesInNineteenHundredFrames) {
     support::TempDir data;
     ASSERT_EQ(RunHeadless(data, 1900), 0);
-    EXPECT_EQ(CountOf(support::ReadText(data / "ragtap.log"), "Current FPS: 60.00, Average FPS: 60.00"), 3);
+    EXPECT_EQ(CountOf(support::ExpandRepeats(support::ReadText(data / "ragtap.log")), "Current FPS: 60.00, Average FPS: 60.00"), 3);
 }
 
 }  // namespace

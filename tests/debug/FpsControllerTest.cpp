@@ -1,5 +1,5 @@
 // The frame-rate meter: the smoothed frame time, a sample every 10 s, the mean of all samples and
-// its log line; the stage clear reports that mean.
+// its log line; the stage clear does not report it.
 #include <gtest/gtest.h>
 
 #include "debug/FpsController.h"
@@ -26,17 +26,18 @@ TEST(FpsMeter, LogsTheCurrentAndAverageRateEveryTenSeconds) {
     EXPECT_NEAR(meter->average, 52.5f, 0.01f);
 }
 
-TEST(FpsMeter, StageClearReportsTheMeasuredAverage) {
+TEST(FpsMeter, StageClearReportsZeroWhateverTheMeterMeasured) {
     GameHarness h(support::ShippedAssets());
     h.prefs().SetInt("isSegmented", 1);
     h.LoadScene("Boot");
     h.StepSeconds(10.5);
     auto* manager = h.engine().Find("StageManager")->GetComponent<game::StageManager>();
     ASSERT_NE(manager->fpsController.get(), nullptr);
+    ASSERT_NEAR(manager->fpsController->average, 60.0f, 0.01f);
     while (manager->isClear == 0) manager->CountDownEnemy();
     auto clears = h.Events("Stage_Clear");
     ASSERT_EQ(clears.size(), 1u);
-    EXPECT_NEAR(clears[0].param("AvgFPS").get<double>(), 60.0, 0.01);
+    EXPECT_EQ(clears[0].param("AvgFPS").get<double>(), 0.0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "enemy/ragdoll/ObjectParamater.h"
 #include "enemy/ragdoll/PropsRotPosController.h"
 #include "platform/render/Render.h"
+#include "platform/ui/UI.h"
+#include "props/TakePictureController.h"
 
 namespace enemytest {
 
@@ -134,6 +136,48 @@ INSTANTIATE_TEST_SUITE_P(Death, DeathVibration,
                          ::testing::Values(VibrationCase{"unset", -1, false}, VibrationCase{"off", 0, false},
                                            VibrationCase{"on", 1, true}, VibrationCase{"two", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the photo
+
+// The clear screen's photo is of the enemy whose death leaves the stage's count at its pick, taken
+// on the ninth step after it dies, with "ClearDisplay" "On" as every new player has it.
+TEST(DeathPhoto, TheDeathThatMeetsThePickIsPhotographedNineStepsLater) {
+    struct Case {
+        const char* name;
+        const char* clearDisplay;  // nullptr: never written
+        int pick;
+        bool photo;
+    };
+    const Case cases[] = {
+        {"picked", "On", 0, true},
+        {"another pick", "On", 1, false},
+        {"switched off", "Off", 0, false},
+        {"never written", nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::GameHarness h;
+        if (c.clearDisplay) h.prefs().SetString("ClearDisplay", c.clearDisplay);
+        GameObject* eye = h.Create("Main Camera");
+        eye->set_tag("MainCamera");
+        eye->AddComponent<Camera>();
+        GameObject* canvas = h.Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        Image* photo = h.Create("Photo", &canvas->transform())->AddComponent<Image>();
+        h.Add<game::TakePictureController>("TakePictureController")->OutPutImage = photo;
+        HitTestRig t(h, {1, 1});
+        t.stage->randomPictureNum = c.pick;
+
+        t.rig.rag->DeadAction(t.rig.part("body2")->position());
+        ASSERT_EQ(t.stage->enemyCount, 0);
+        h.StepPhysics(8);
+        EXPECT_EQ(photo->sprite, nullptr);
+        h.StepPhysics(1);
+        EXPECT_EQ(photo->sprite != nullptr, c.photo);
+        h.StepPhysics(30);  // and only once
+        EXPECT_EQ(h.log().Count("TakePictureController: photo"), c.photo ? 1 : 0);
+    }
+}
 
 // ---------------------------------------------------------------- the dead head
 

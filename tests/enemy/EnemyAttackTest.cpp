@@ -52,6 +52,15 @@ TEST(EnemyAttack, HeartsShowFromLevelFourUnlessEnemyAttackIsOff) {
     }
 }
 
+// The stage's last enemy down: the hearts fade out well before the stage reloads.
+TEST(EnemyAttack, AClearFadesTheHeartsAway) {
+    AttackScene s(4);
+    for (int left = s.sm()->enemyCount; left > 0; --left) s.sm()->CountDownEnemy();
+    ASSERT_EQ(s.sm()->isClear, 1);
+    s.h.StepPhysics(20);
+    for (Image* heart : s.hearts()) EXPECT_FALSE(s.shown(heart));
+}
+
 TEST(EnemyAttack, TheFollowOffsetIsDrawnBackUnlessEnemyAttackIsOffFromLevelFour) {
     for (int level : {3, 4}) {
         AttackScene s(level, "Off");

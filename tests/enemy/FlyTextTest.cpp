@@ -117,6 +117,22 @@ TEST(FlyText, AWordFitsOnScreenHandsItsCaptionOverAndLivesOnRealTime) {
     EXPECT_EQ(s.h.engine().Find("Canvas/FlyText"), nullptr);
 }
 
+TEST(FlyText, AComicWordWithoutARagdollLogsItsPlainLineAndSitsAtTheHit) {
+    WordScene s("On");
+    GameObject* made = s.generator->GenerateText(s.Ahead(300, 500), nullptr);
+    ASSERT_NE(made, nullptr);
+    int opening = 0;
+    for (const auto& line : s.h.log().lines())
+        if (line.text.rfind("FlyTextGenerator: AmecomiText is On", 0) == 0) {
+            EXPECT_EQ(line.text, "FlyTextGenerator: AmecomiText is On");
+            ++opening;
+        }
+    EXPECT_EQ(opening, 1);
+    EXPECT_FALSE(s.h.log().Contains("rc.head is not null"));
+    EXPECT_NEAR(made->transform().position().x, 300, 1e-2f);
+    EXPECT_NEAR(made->transform().position().y, 500, 1e-2f);
+}
+
 TEST(FlyText, WithoutACanvasNoWordIsMade) {
     WordScene s("Off");
     s.generator->parentObject = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "enemy/behaviour/EnemyController.h"
 #include "enemy/ragdoll/EnemyPamas.h"
 #include "enemy/ragdoll/HPBarController.h"
 #include "enemy/ragdoll/RagController.h"
@@ -105,6 +106,66 @@ TEST(HealthBar, TrailsTheHeadFacingThePlayerAndShrinksAwayAtDeath) {
     EXPECT_LT(s.bar->transform().localScale().x, 0.01f);
     s.h.StepSeconds(0.2);
     EXPECT_EQ(s.h.engine().Find("Enemy/HPBar"), nullptr);
+}
+
+// A bar left a unit behind catches up with the head at exactly a tenth of a unit a frame.
+TEST(HealthBar, CatchesUpWithTheHeadAtATenthOfAUnitAFrame) {
+    BarScene s;
+    s.h.Step(120);  // the body has slumped and the bar come to rest
+    const Vector3 rest = s.bar->transform().position();
+    s.bar->transform().set_position(rest + Vector3(0.6f, -0.8f, 0));
+    for (int frame = 0; frame < 8; ++frame) {
+        const Vector3 before = s.bar->transform().position();
+        s.h.Step();
+        EXPECT_NEAR(Vector3::Distance(before, s.bar->transform().position()), 0.1f, 2e-3f) << frame;
+    }
+    s.h.Step(3);
+    const Vector3 target = s.rag->head->transform().position() + s.bar->GetComponent<HPBarController>()->offset;
+    EXPECT_LT(Vector3::Distance(s.bar->transform().position(), target), 0.01f);
+}
+
+// An enemy close to the camera and to the right: its bar and its name label (with the first-run
+// flags) are drawn whole inside the screen, and back at their places once the camera draws away.
+TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
+    BarScene s;
+    s.h.prefs().SetString("isNameDisplay", "NameDisplay");
+    s.h.prefs().SetString("isGauge", "GaugeOff");
+    s.h.Step(120);  // the label is made on the next physics step; the body has slumped
+    GameObject* name = s.enemy->GetComponent<game::EnemyController>()->nameCanvas.get();
+    ASSERT_NE(name, nullptr);
+    Transform& frame = s.bar->transform().Find("Frame")->gameObject()->transform();
+    GameObject* eye = s.h.Create("Main Camera");
+    eye->set_tag("MainCamera");
+    Camera* camera = eye->AddComponent<Camera>();
+    const Vector3 head = s.rag->head->transform().position();
+
+    struct Case {
+        const char* name;
+        Vector3 from;  // the camera from the head, looking along +z
+    };
+    for (Case c : {Case{"close, on the right", {-0.25f, -0.6f, -1.5f}}, Case{"closer, seen from below", {-0.1f, -1.0f, -0.8f}},
+                   Case{"close, on the left", {0.3f, -0.5f, -1.2f}}}) {
+        SCOPED_TRACE(c.name);
+        eye->transform().set_position(head + c.from);
+        s.h.Step(2);
+        for (Transform* label : {&name->transform(), &frame}) {
+            const Vector2 size = label->gameObject()->GetComponent<RectTransform>()->size();
+            const Vector3 scale = label->lossyScale();
+            const Vector3 at = label->position();
+            const Vector3 left = camera->WorldToScreenPoint(at - Vector3(size.x * 0.5f * scale.x, 0, 0));
+            const Vector3 right = camera->WorldToScreenPoint(at + Vector3(size.x * 0.5f * scale.x, 0, 0));
+            const Vector3 top = camera->WorldToScreenPoint(at + Vector3(0, size.y * 0.5f * scale.y, 0));
+            const Vector3 bottom = camera->WorldToScreenPoint(at - Vector3(0, size.y * 0.5f * scale.y, 0));
+            EXPECT_GE(left.x, -0.5f) << label->name();
+            EXPECT_LE(right.x, 540.5f) << label->name();
+            EXPECT_LE(top.y, 960.5f) << label->name();
+            EXPECT_GE(bottom.y, -0.5f) << label->name();
+        }
+    }
+    eye->transform().set_position(head + Vector3(0, 0, -8));
+    s.h.Step(2);
+    EXPECT_EQ(name->transform().localPosition(), Vector3(0, 2, 0));
+    EXPECT_EQ(frame.localPosition(), Vector3(0, 0, 0));
 }
 
 TEST(HealthBar, NoHitPointsAtTheStartKeepTheBarHiddenWithOneWarning) {

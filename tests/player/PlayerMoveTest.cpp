@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PlayerRig.h"
 #include "player/FloatingJoystick.h"
@@ -65,6 +66,24 @@ TEST(PlayerWalk, ReleasedStickGlidesToAStopUnlessALiveEnemyIsNearAtTheScan) {
     }
 }
 
+// With a live enemy near, the scan stops the walk for one step in every 61, however long the
+// stick is held.
+TEST(PlayerWalk, TheNearEnemyScanStallsTheWalkOnceEverySixtyOneSteps) {
+    MoveScene s;
+    playertest::Enemy e = playertest::AddEnemy(s.h, "Enemy", {8, 0, 0});
+    s.stick()->SetJoystickPosition(0, 1);
+    s.h.Step();
+    std::vector<int> stalls;
+    for (int step = 0; step < 200; ++step) {
+        e.root->transform().set_position(s.pos() + Vector3(8, 0, 0));  // it keeps beside the player
+        const float z = s.pos().z;
+        s.h.StepPhysics(1);
+        if (s.pos().z - z < 0.05f) stalls.push_back(step);  // a walking step goes 0.1
+    }
+    ASSERT_GE(stalls.size(), 3u);
+    for (size_t i = 1; i < stalls.size(); ++i) EXPECT_EQ(stalls[i] - stalls[i - 1], 61);
+}
+
 TEST(PlayerWalk, DefeatedPlayerNoLongerWalksButIsStillPushed) {
     MoveScene s;
     s.pc()->isDead = 1;
@@ -92,6 +111,9 @@ TEST(PlayerLockOn, LocksTheNearestLiveEnemyInTheSpotCone) {
         {"in cone", {0.5f, 0, 4}, false, false, true, nullptr},
         {"out of range", {0, 0, 7.5f}, false, false, false, "Spotlight lock-on: out of range"},
         {"out of angle", {3, 0, 2}, false, false, false, "Spotlight lock-on: out of angle"},
+        // Half the cone each side: 25 degrees off the axis locks, 40 does not.
+        {"inside half the cone", {0.9326f, 0, 3.4f}, false, false, true, nullptr},
+        {"outside half the cone", {1.6782f, 0, 3.4f}, false, false, false, "Spotlight lock-on: out of angle"},
         {"behind a block", {0, 0, 4}, false, true, false, "RayCast Block Hit: Wall"},
         {"dead", {0, 0, 4}, true, false, false, nullptr},
     };

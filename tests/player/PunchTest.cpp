@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "PlayerRig.h"
+#include "platform/effects/FeedbackPlayer.h"
+#include "platform/effects/SquashAndStretchFeedback.h"
 #include "platform/render/Render.h"
 #include "player/HitHandController.h"
 
@@ -115,8 +117,8 @@ TEST(PunchAim, RayHitsBodyPartsAndListedObjectsSphereCastFindsTheRestOrThreeUnit
         // A body part, listed or not: on the tap ray, 0.05 nearer than the hit in view depth.
         {"body part", {"Props"}, 8, "Untagged", onRay, false, {0, 0, 2.85f}, true},
         // Something unlisted in the way: the sphere cast finds the prop beside the ray, and the aim
-        // goes 1.000025 past its contact along the ray.
-        {"sphere", {"Props"}, 0, "Untagged", {0, 0, 2}, true, {0.2f, 0, 3.9f + 1.000025f}, true},
+        // is its contact point scaled by 1.000025 about the origin.
+        {"sphere", {"Props"}, 0, "Untagged", {0, 0, 2}, true, {0.2f * 1.000025f, 0, 3.9f * 1.000025f}, true},
         {"nothing", {"Props"}, -1, "", onRay, false, {along, 0, 0}, false},
         // With no tags nothing is aimable, body parts included.
         {"empty list", {}, 8, "Untagged", onRay, false, {along, 0, 0}, false},
@@ -219,6 +221,40 @@ TEST(PunchMotion, AimRotationLooksBackAlongTheThrust) {
     EXPECT_LT(Quaternion::Angle(s.fist.hand->transform().rotation(), want), 0.05f);
     // The hit sensors push along minus this forward: towards the target.
     EXPECT_GT(Vector3::Dot(-s.fist.hand->transform().forward(), (target - start).normalized()), 0.9f);
+}
+
+// The fist's squash and stretch grow with the thrust: 1 + 0.25 x its share of the 5.5 reach, and
+// only when the tap aimed at something.
+TEST(PunchMotion, TheSquashGrowsWithTheThrustTowardsWhatItAimsAt) {
+    struct Case {
+        const char* name;
+        float crateAt;  // < 0: nothing on the tap's ray
+    };
+    for (Case c : {Case{"nothing aimed at", -1}, Case{"near crate", 2}, Case{"far crate", 5.3f}}) {
+        SCOPED_TRACE(c.name);
+        support::GameHarness h{support::ShippedAssets()};
+        playertest::AddMainCamera(h);
+        Fist fist = playertest::AddFist(h);
+        // Its two feedbacks, which it takes when it first runs.
+        auto* feedbacks = fist.hand->AddComponent<FeedbackPlayer>();
+        auto stretch = std::make_shared<SquashAndStretchFeedback>();
+        auto squash = std::make_shared<SquashAndStretchFeedback>();
+        feedbacks->Feedbacks = {stretch, squash};
+        fist.controller->feedbacks = feedbacks;
+        if (c.crateAt > 0) playertest::AddBox(h, "Crate", {0, 0, c.crateAt}, {0.4f, 0.4f, 0.4f}, "Props");
+        h.Step();
+        const Vector3 rest = fist.hand->transform().position();
+        h.Tap(kCx, kCy);
+        h.Step(3);  // past the start wait
+        const Vector3 target = fist.parent->transform().TransformPoint(fist.controller->targetLocalPos);
+        const float thrust = Vector3::Distance(rest, target) - 0.02f;  // backed off from the target
+        const float k = c.crateAt > 0 ? 1 + 0.25f * std::min(thrust / 5.5f, 1.0f) : 1;
+        EXPECT_NEAR(stretch->curve.Evaluate(0.25f), 2.5f * k, 1e-3f);
+        EXPECT_NEAR(squash->curve.Evaluate(0.25f), -0.734f * k, 1e-3f);
+        EXPECT_NEAR(stretch->curve.Evaluate(0), 0, 1e-6f);
+        EXPECT_NEAR(stretch->curve.Evaluate(1), 0, 1e-6f);
+        if (c.crateAt > 0) EXPECT_GT(k, 1.05f);
+    }
 }
 
 TEST(PunchMotion, ANewReleaseRestartsThePunchFromRest) {

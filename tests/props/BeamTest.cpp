@@ -4,8 +4,12 @@
 #include "enemy/ragdoll/PartsController.h"
 #include "enemy/ragdoll/RagController.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
+#include "platform/ui/UI.h"
 #include "props/UFOController.h"
+#include "props/TakePictureController.h"
 #include "props/UFOLightController.h"
+#include "stage/StageManager.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -159,6 +163,19 @@ TEST(Beam, DragsAnEnemyByItsTrunkShrinksItWholeAndTakesItAwayAsADefeat) {
     EXPECT_EQ(e.rag->isDead, 1);  // counted down like any defeat
 }
 
+// The shipped enemies' colliders sit on parts without bodies of their own: the pull on the trunk
+// is an acceleration (whatever the trunk weighs), sized by the distance of the part in the beam.
+TEST(Beam, PullsAHeavyTrunkByThePartInTheBeamAsAnAcceleration) {
+    BeamScene s;
+    BeamEnemy e = AddEnemy(s.h, {0, 4, 0});  // the trunk 6 under the point
+    e.trunk->mass = 7;
+    e.part->transform().set_position({0, 2, 0});  // a lower part, 8 under it
+    s.h.Step();
+    s.Stay(e.part);
+    EXPECT_NEAR(e.trunk->velocity().y, 3 * s.beam->PullForce(8) * 0.02f, 0.01f);
+    EXPECT_NEAR(e.trunk->velocity().x, 0, 1e-4f);
+}
+
 TEST(Beam, AnEnemyBelowTheCutOffIsShrunkButStays) {
     BeamScene s;
     BeamEnemy e = AddEnemy(s.h, {0, 7, 0});  // 3 under: within 4, but the trunk is more than 1.5 below the point
@@ -167,6 +184,73 @@ TEST(Beam, AnEnemyBelowTheCutOffIsShrunkButStays) {
     EXPECT_NEAR(e.root->transform().localScale().x, 0.75f, 0.01f);
     EXPECT_TRUE(e.root->activeSelf());
     EXPECT_EQ(e.rag->isDead, 0);
+}
+
+// The clear screen's photo when the beam takes the enemy picked for it: a camera facing the pull
+// point, the photo's image, a test stage with one enemy left.
+struct BeamPhotoScene : BeamScene {
+    Image* photo = nullptr;
+    game::StageManager* stage = nullptr;
+    BeamPhotoScene() {
+        GameObject* cam = h.Create("Main Camera");
+        cam->set_tag("MainCamera");
+        cam->transform().set_position({2, 9.5f, -6});
+        cam->AddComponent<Camera>();
+        GameObject* canvas = h.Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        photo = h.Create("Photo", &canvas->transform())->AddComponent<Image>();
+        h.Add<game::TakePictureController>("TakePictureController")->OutPutImage = photo;
+        GameObject* managerObject = h.engine().CreateGameObject("StageManager", nullptr, true);
+        stage = managerObject->AddComponent<game::StageManager>();
+        stage->isTest = 1;
+        h.engine().Awaken(managerObject);
+        h.Step();
+    }
+    // An enemy the beam takes on its next stay, its second trunk part the photo's target.
+    BeamEnemy Taken() {
+        BeamEnemy e = AddEnemy(h, {0, 9.5f, 0});
+        e.rag->body2 = e.trunk;
+        e.rag->ClearDisplay = "On";
+        e.rag->stageManager = stage;
+        h.Step();
+        return e;
+    }
+};
+
+TEST(BeamPhoto, ThePickedEnemyIsPhotographedInViewBeforeTheBeamTakesItAway) {
+    struct Case {
+        const char* name;
+        int pick;        // the count that the death must leave
+        int deadSteps;   // -1: alive when taken; else physics steps since a punch killed it
+        bool photo;
+    };
+    const Case cases[] = {
+        {"taken alive", 0, -1, true},
+        {"taken 5 steps after its death", 0, 5, true},
+        {"not the pick", 1, -1, false},
+        {"its photo step came before", 0, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamPhotoScene s;
+        s.stage->enemyCount = 1;
+        s.stage->randomPictureNum = c.pick;
+        BeamEnemy e = s.Taken();
+        if (c.deadSteps >= 0) {
+            e.rag->DeadAction(e.trunk->transform().position());
+            e.rag->deadBuffer += c.deadSteps;  // its own loop is off here
+        }
+        e.rag->isActiveRagdoll = false;
+        s.beam->OnTriggerStay(e.part);
+        EXPECT_FALSE(e.root->activeSelf());
+        EXPECT_EQ(e.rag->isDead, 1);
+        // Taken within the beam's step, while the enemy is still on the stage.
+        EXPECT_EQ(s.photo->sprite != nullptr, c.photo);
+        if (c.photo) EXPECT_EQ(s.h.log().Count("TakePictureController: photo 539 x 848"), 1);
+        s.h.Step(2);
+        EXPECT_FALSE(s.h.log().Contains(LogLevel::Warning, "TakePictureController"));
+        if (!c.photo) EXPECT_EQ(s.photo->sprite, nullptr);
+    }
 }
 
 TEST(Craft, SpinsFiftyDegreesASecondAboutItsOwnAxisWhateverTheSceneSaid) {

@@ -1,6 +1,7 @@
 // The chicken flock and the fish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -21,7 +22,7 @@ struct Flock {
     support::GameHarness h;
     GameObject* stage = h.Create("Stage");
     game::ChickenGenerator* generator = nullptr;
-    explicit Flock(uint64_t seed, float minX = -3, float maxX = 3, float minZ = 2, float maxZ = 8)
+    explicit Flock(uint64_t seed, float minX = -3, float maxX = 3, float minZ = 2, float maxZ = 8, float iniY = 0.05f)
         : h(support::ShippedAssets(seed)) {
         GameObject* ground = h.Create("Ground", &stage->transform());
         ground->transform().set_position({0, -0.5f, 0});
@@ -32,7 +33,7 @@ struct Flock {
         generator->maxX = maxX;
         generator->minZ = minZ;
         generator->maxZ = maxZ;
-        generator->iniY = 0.05f;
+        generator->iniY = iniY;
         generator->chikenResource = data::JsonPrefab::Load("props/Chicken.json");
         h.Step();
     }
@@ -110,6 +111,71 @@ TEST(Chickens, WanderInsideTheFixedBoxWhateverTheSpawnBoxAndRestOneToFiveSeconds
         }
     }
     EXPECT_GE(arrivals, 1);
+}
+
+float Tilt(const Transform& t) { return Vector3::Angle(t.rotation() * Vector3::Up(), Vector3::Up()); }
+
+TEST(Chickens, TurnATenthOfTheWayToTheirTargetEachStepAndStayUpright) {
+    struct Case {
+        const char* name;
+        float rise;  // the target's height over the chicken's
+    };
+    for (Case c : {Case{"level", 0}, Case{"higher", 1.5f}, Case{"lower", -1}}) {
+        SCOPED_TRACE(c.name);
+        support::GameHarness h(support::ShippedAssets(2));
+        GameObject* stage = h.Create("Stage");
+        GameObject* ground = h.Create("Ground", &stage->transform());
+        ground->transform().set_position({0, -0.5f, 0});
+        ground->AddComponent<BoxCollider>()->size = {200, 1, 200};
+        GameObject* bird = h.engine().Instantiate(*data::JsonPrefab::Load("props/Chicken.json"), &stage->transform());
+        bird->transform().set_position({0, 0.02f, 5});
+        auto* chicken = bird->GetComponent<ChickenController>();
+        h.Step();
+        chicken->StopAllCoroutines();  // no delayed pick of its own
+        chicken->isMoving = false;
+        chicken->idleTime = 100;
+        h.StepPhysics(20);  // landed
+        bird->transform().set_rotation(Quaternion::Identity());
+        h.StepPhysics(1);
+        chicken->targetPos = bird->transform().position() + Vector3(5, c.rise, 0);  // a quarter turn to its right
+        chicken->isMoving = true;
+        h.StepPhysics(1);
+        const float yaw = bird->transform().eulerAngles().y;
+        EXPECT_GT(yaw, 7.0f);
+        EXPECT_LT(yaw, 9.5f);
+        h.StepPhysics(150);
+        // Facing its target across the ground, whatever the target's height (a little behind: the
+        // ground's friction keeps turning it about its upright axis).
+        Vector3 to = chicken->targetPos - bird->transform().position();
+        to.y = 0;
+        const Vector3 forward = bird->transform().rotation() * Vector3::Forward();
+        EXPECT_LT(Vector3::Angle(forward, to), 15.0f);
+        EXPECT_LT(Tilt(bird->transform()), 0.5f);
+    }
+}
+
+TEST(Chickens, KeepWalkingUprightForTenMinutesOnTheFarm) {
+    Flock f(4, -3, 3, 1, 9, 0.02f);  // the farm's spawn box and height
+    const auto flock = f.chickens();
+    std::map<ChickenController*, int> arrivals, late;
+    std::map<ChickenController*, bool> wasMoving;
+    float worst = 0;
+    for (int step = 1; step <= 30000; ++step) {
+        f.h.StepPhysics(1);
+        for (ChickenController* c : flock) {
+            if (wasMoving[c] && !c->isMoving) {
+                ++arrivals[c];
+                if (step > 24000) ++late[c];
+            }
+            wasMoving[c] = c->isMoving;
+            worst = std::max(worst, Tilt(c->transform()));
+        }
+    }
+    EXPECT_LT(worst, 1.0f);
+    for (ChickenController* c : flock) {
+        EXPECT_GE(arrivals[c], 10) << c->name();
+        EXPECT_GE(late[c], 1) << c->name();  // still on its way in the last two minutes
+    }
 }
 
 TEST(Chickens, AChickenMovedUnderAnotherParentStopsForGood) {

@@ -9,6 +9,7 @@
 #include "props/FishController.h"
 #include "props/GroundGenerator.h"
 #include "props/IceCreamController.h"
+#include "props/TakePictureController.h"
 #include "props/TexturePixelator.h"
 #include "stage/StageManager.h"
 #include "stage/StageParamater.h"
@@ -53,6 +54,7 @@ TEST(LivingStages, TheBeamStageClearsWhenTheBeamTakesItsEnemies) {
     const Vector3 beam = run.Object("Craft/Beam")->transform().position();
     for (GameObject* e : enemies) {
         auto* rag = e->GetComponent<game::RagController>();
+        rag->ClearDisplay = "On";  // as the first run writes it
         rag->dc->transform().set_position(beam);  // the root follows its dummy
         e->transform().set_position(beam);
     }
@@ -60,6 +62,12 @@ TEST(LivingStages, TheBeamStageClearsWhenTheBeamTakesItsEnemies) {
     EXPECT_EQ(run.manager()->isClear, 1);
     EXPECT_TRUE(run.h.engine().FindGameObjectsWithTag("Enemy").empty());
     EXPECT_EQ(run.h.prefs().GetInt("stageLevel", 0), 5);
+    // Whichever of them was picked, the clear screen has its photo.
+    run.h.Step();
+    auto* photo = run.h.engine().Find("TakePictureController")->GetComponent<game::TakePictureController>();
+    ASSERT_NE(photo->OutPutImage.get(), nullptr);
+    EXPECT_NE(photo->OutPutImage->sprite, nullptr);
+    EXPECT_EQ(run.h.log().Count("TakePictureController: photo"), 1);
 }
 
 TEST(LivingStages, TheElevatorOpensOnceItsRiderFallsAndThenThePoliceReact) {

@@ -167,6 +167,36 @@ TEST(Bat, AHeldTouchPushesItForwardFromItsRestPointAndReleaseEasesItBack) {
     EXPECT_EQ(s.controller->isReset, 0);
 }
 
+// The stick's sideways axis swings the bat along the camera's flat right, its forward axis
+// lifts it straight up, whatever the camera's pitch; a held touch pushes it 0.75 along the flat
+// forward; a nudge of 0.1 or less leaves it at rest.
+TEST(Bat, TheStickSwingsItAlongTheCamerasFlatRightAndStraightUp) {
+    struct Case {
+        float h, v;
+        bool held;
+        Vector3 offset;
+    };
+    // The camera looks along +x, pitched down: its flat right is -z.
+    const Case cases[] = {
+        {1, 0, false, {0, 0, -1}},         {0, 1, false, {0, 1, 0}},      {-0.6f, -0.8f, false, {0, -0.8f, 0.6f}},
+        {0.06f, 0.07f, false, {0, 0, 0}}, {0, 0, true, {0.75f, 0, 0}}, {0, 1, true, {0.75f, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + ", " + std::to_string(c.v) + (c.held ? " held" : ""));
+        BatScene s;
+        s.h.engine().Find("Main Camera")->transform().set_rotation(Quaternion::Euler(40, 90, 0));
+        s.h.engine().Find("FJ")->GetComponent<game::FloatingJoystick>()->SetJoystickPosition(c.h, c.v);
+        s.dc->isDetected = 1;
+        if (c.held) s.h.Touch(0, TouchPhase::Began, 270, 480);
+        s.h.StepPhysics(3);
+        EXPECT_EQ(s.controller->isTouch, c.offset == Vector3::Zero() ? 0 : 1);
+        const Vector3 moved = s.bat->transform().position() - Vector3(0, 1, 2);
+        EXPECT_NEAR(moved.x, c.offset.x, 1e-3f);
+        EXPECT_NEAR(moved.y, c.offset.y, 1e-3f);
+        EXPECT_NEAR(moved.z, c.offset.z, 1e-3f);
+    }
+}
+
 TEST(Bat, EachEngagementTakesANewRestPointWhereverTheBatIs) {
     BatScene s;
     s.dc->isDetected = 1;

@@ -26,7 +26,7 @@ constexpr float kPlainLift = 20;
 constexpr float kTowardsHit = 0.4f;
 constexpr float kBubbleTilt = 20;
 
-std::string TextForm(const Component* c) { return c ? c->name() + " (" + c->typeName() + ")" : std::string("null"); }
+std::string TextForm(const Component* c) { return c ? c->name() + " (" + c->typeName() + ")" : std::string(); }
 
 }  // namespace
 

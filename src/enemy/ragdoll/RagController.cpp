@@ -171,6 +171,7 @@ constexpr float kDeg2RadDrive = 0.0174532924f;
 constexpr float kAccessoryAngularDrag = 2.0f;
 constexpr float kMaxDrive = 50000.0f;
 constexpr float kZeroSqr = 9.99999944e-11f;
+constexpr int kPhotoStep = 10;  // the dead body's photo, 9 physics steps after the death
 
 // Gains of the force drive, by part.
 struct DriveRow {
@@ -279,7 +280,7 @@ void RagController::FixedUpdate() {
     }
     if (deadBuffer >= 1) {
         ++deadBuffer;
-        if (deadBuffer == 10) DeadPhotoTrigger();
+        if (deadBuffer == kPhotoStep) DeadPhotoTrigger();
     }
     if (NewGrab == "On" && isDead == 1) DeadHeadStep();
     if (!target) target = Engine::current().FindWithTag("Player");
@@ -874,11 +875,24 @@ void RagController::Loosen(GameObject& accessory) {
 }
 
 // The clear screen's photo shows the enemy whose death leaves the stage's count at the drawn number.
-void RagController::DeadPhotoTrigger() {
-    if (ClearDisplay != "On" || !stageManager || stageManager->enemyCount != stageManager->randomPictureNum) return;
+TakePictureController* RagController::PhotoOfThisDeath() const {
+    if (ClearDisplay != "On" || !stageManager || stageManager->enemyCount != stageManager->randomPictureNum) return nullptr;
     auto* camera = FindOn<TakePictureController>("TakePictureController");
-    if (!camera || !body2) return;
-    camera->StartCoroutine(camera->DelayedCapture(body2->gameObject()));
+    return camera && body2 ? camera : nullptr;
+}
+
+void RagController::DeadPhotoTrigger() {
+    if (auto* camera = PhotoOfThisDeath()) camera->StartCoroutine(camera->DelayedCapture(body2->gameObject()));
+}
+
+void RagController::PhotoBeforeLeaving() {
+    if (isDead != 1 || deadBuffer < 1 || deadBuffer >= kPhotoStep) return;
+    deadBuffer = kPhotoStep;  // spent: never a second photo of this death
+    auto* camera = PhotoOfThisDeath();
+    if (!camera) return;
+    // At the end of the frame it would be gone from the picture.
+    camera->StartCoroutine(camera->CaptureAndApply(body2->gameObject()));
+    camera->GeneratePrefab();
 }
 
 void RagController::DeadHeadStep() {

@@ -24,6 +24,7 @@ class EnemyPamas;
 class EnemyVoiceController;
 class SlowManager;
 class StageManager;
+class TakePictureController;
 
 class RagController : public platform::Component {
 public:
@@ -214,6 +215,9 @@ public:
     void Vibrate(int milliseconds);
     // Makes a detached accessory fall and land on its own (the death's drop and a punch's).
     static void Loosen(platform::GameObject& accessory);
+    // Called by whatever takes a dead enemy off the stage before its photo step: the photo is
+    // taken at once, while the enemy is still in view.
+    void PhotoBeforeLeaving();
 
     // The dummy's part of the same field as `ragdollPart`, or null.
     platform::Rigidbody* DummyPartOf(const platform::Rigidbody* ragdollPart) const;
@@ -227,6 +231,7 @@ private:
     void ChangeLayerRecursively(platform::GameObject* obj, int newLayer);
     void MoveInWater();
     void DeadPhotoTrigger();
+    TakePictureController* PhotoOfThisDeath() const;
     void DeadHeadStep();
     void PutOnDeadEyes();
     void DropAccessories();

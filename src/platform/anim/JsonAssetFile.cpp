@@ -1,19 +1,16 @@
 #include "platform/anim/JsonAssetFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/Asset.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/JsonParser.h"
 
 namespace platform {
 
 JsonAssetFile::json JsonAssetFile::Read(const std::string& path) {
-    std::ifstream in(Assets::FullPath(path), std::ios::binary);
-    if (!in) throw AssetError(Assets::FullPath(path) + ": cannot open file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseText(ss.str(), path);
+    std::string text, error;
+    if (!ReadFileBytes(Assets::FullPath(path), text, error))
+        throw AssetError(Assets::FullPath(path) + ": cannot open file (" + error + ")");
+    return ParseText(text, path);
 }
 
 JsonAssetFile::json JsonAssetFile::ParseText(const std::string& text, const std::string& path) {

@@ -69,6 +69,8 @@ bool readPlainPcm(std::ifstream& in, PcmFormat& out) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& fullPath) {
+    if (std::string why = PlainFileProblem(fullPath); !why.empty())
+        throw AssetError(fullPath + ": cannot open the audio clip (" + why + ")");
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) throw AssetError(fullPath + ": cannot open the audio clip");
     PcmFormat pcm;
@@ -121,9 +123,10 @@ AudioClip::~AudioClip() {
 
 bool AudioClip::readFile() {
     std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(file_, bytes)) bytes.clear();
+    std::string error = "the file is empty";
+    if (!ReadFileBytes(file_, bytes, error)) bytes.clear();
     if (bytes.empty()) {
-        Log::Error(name_ + ": cannot read the audio clip");
+        Log::Error(name_ + ": cannot read the audio clip (" + error + ")");
         return false;
     }
     wav_ = std::move(bytes);

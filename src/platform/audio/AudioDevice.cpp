@@ -18,15 +18,11 @@ std::atomic<float> postGain{1.0f};
 int deviceGeneration = 0;
 
 // Runs on SDL's audio thread over the final mix (signed 16-bit, as opened).
-void applyMasterGain(void*, Uint8* stream, int len) {
-    float g = postGain.load(std::memory_order_relaxed);
-    if (g == 1.0f) return;
-    auto* s = reinterpret_cast<int16_t*>(stream);
-    int n = len / 2;
-    for (int i = 0; i < n; ++i) {
-        float v = static_cast<float>(s[i]) * g;
-        s[i] = static_cast<int16_t>(std::clamp(v, -32768.0f, 32767.0f));
-    }
+void applyMasterGain(void* output, Uint8* stream, int len) {
+    auto* headroom = static_cast<AudioDevice::Output*>(output);
+    const int frames = len / (2 * headroom->channels);
+    headroom->mix.Apply(reinterpret_cast<int16_t*>(stream), frames, headroom->channels,
+                        postGain.load(std::memory_order_relaxed));
 }
 
 bool tryOpen(const SdlLibrary& sdl, const MixerLibrary& mix, const char* driver, std::string& why) {
@@ -81,7 +77,10 @@ void AudioDevice::openDevice(bool headless) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
     mix->QuerySpec(&freq, &format, &channels);
-    if (format == AUDIO_S16SYS) mix->SetPostMix(applyMasterGain, nullptr);
+    if (format == AUDIO_S16SYS && channels > 0) {
+        output_ = std::make_unique<Output>(Output{MixHeadroom(freq), channels});
+        mix->SetPostMix(applyMasterGain, output_.get());
+    }
     mix->AllocateChannels(32);
     used_.assign(32, false);
 }

@@ -1,13 +1,12 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/JsonParser.h"
 
 namespace platform {
@@ -28,11 +27,10 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(const std::vector<std::string>& e
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) throw AssetError(fullPath + ": cannot open the audio mixer file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = JsonParser::ParseAsset(text.str(), fullPath);
+    std::string text, error;
+    if (!ReadFileBytes(fullPath, text, error))
+        throw AssetError(fullPath + ": cannot open the audio mixer file (" + error + ")");
+    nlohmann::json doc = JsonParser::ParseAsset(text, fullPath);
     if (!doc.is_object() || !doc.contains("exposed") || !doc["exposed"].is_object())
         throw AssetError(fullPath + ": the audio mixer needs an object \"exposed\" of parameter names to decibels");
     auto m = std::make_shared<AudioMixer>();

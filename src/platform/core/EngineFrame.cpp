@@ -98,7 +98,13 @@ void Engine::set_timeScale(float s) { timeScale_ = std::max(s, 0.0f); }
 void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    eachComponent(components_.items(), [](Component& c) { c.OnApplicationQuit(); });
+    // Every awake component hears it, also one whose Start has not run yet (a quit on the frame
+    // that loaded its scene): a closing save must not depend on the frame the game quits on.
+    const std::vector<Component*>& list = components_.items();
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (c && c->awoken_ && c->enabled_ && !c->destroying() && runnable(c->gameObject_)) c->OnApplicationQuit();
+    }
     eachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }
 

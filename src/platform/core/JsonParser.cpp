@@ -30,7 +30,11 @@ public:
     bool boolean(bool v) { return put(v); }
     bool number_integer(json::number_integer_t v) { return put(v); }
     bool number_unsigned(json::number_unsigned_t v) { return put(v); }
-    bool number_float(json::number_float_t v, const json::string_t&) { return put(v); }
+    bool number_float(json::number_float_t v, const json::string_t& text) {
+        // The parser reads an integer beyond 64 bits as a double: it is an integer none can hold.
+        if (tooLarge && text.find_first_of(".eE") == std::string::npos) tooLarge->push_back(pointer());
+        return put(v);
+    }
     bool string(json::string_t& v) { return put(std::move(v)); }
     bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
     bool start_object(std::size_t) { return open(json::object()); }
@@ -44,6 +48,7 @@ public:
     bool end_array() { return close(); }
 
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        overflow = e.id == 406;  // "number overflow parsing ..."
         // The position counts the character the parser stopped at as read.
         fail(position > 0 ? position - 1 : 0, JsonParser::ShortWhat(e));
         return false;
@@ -53,6 +58,8 @@ public:
     JsonParser::Fault fault;
     size_t failedAt = 0;
     bool tooDeep = false;
+    bool overflow = false;
+    std::vector<std::string>* tooLarge = nullptr;
 
 private:
     struct Level {
@@ -165,6 +172,43 @@ bool JsonParser::Parse(const std::string& text, json& out, Fault& fault) {
     fault = builder.fault;
     locate(text, builder.tooDeep ? tooDeepOffset(text) : builder.failedAt, fault);
     return false;
+}
+
+bool JsonParser::Parse(const std::string& text, json& out, Fault& fault, std::vector<std::string>& tooLarge) {
+    constexpr int kMaxOverflows = 64;  // past that the file is not worth mending
+    auto isNumberChar = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; };
+    std::string mended = text;
+    tooLarge.clear();
+    for (int round = 0;; ++round) {
+        json doc;
+        Builder builder(doc);
+        std::vector<std::string> found;
+        builder.tooLarge = &found;
+        bool ok = json::sax_parse(mended, &builder, json::input_format_t::json, true, false) && !builder.failed();
+        if (ok) {
+            tooLarge.insert(tooLarge.end(), found.begin(), found.end());
+            out = std::move(doc);
+            return true;
+        }
+        if (!builder.overflow || round >= kMaxOverflows || mended.empty()) {
+            fault = builder.fault;
+            // Places in a mended text are those of the original up to the first mended number.
+            locate(tooLarge.empty() ? text : mended, builder.tooDeep ? tooDeepOffset(mended) : builder.failedAt, fault);
+            return false;
+        }
+        // The parser stopped on the number's last character: write null in its place and go on.
+        size_t end = std::min(builder.failedAt, mended.size() - 1);
+        while (end > 0 && !isNumberChar(mended[end])) --end;
+        size_t start = end;
+        while (start > 0 && isNumberChar(mended[start - 1])) --start;
+        if (!isNumberChar(mended[end])) {
+            fault = builder.fault;
+            locate(mended, builder.failedAt, fault);
+            return false;
+        }
+        mended.replace(start, end + 1 - start, "null");
+        tooLarge.push_back(builder.fault.pointer);
+    }
 }
 
 json JsonParser::ParseAsset(const std::string& text, const std::string& file) {

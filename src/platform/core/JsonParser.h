@@ -4,6 +4,7 @@
 // no later walk of a parsed value can run out of stack, and a number no double can hold is a fault.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,9 @@ public:
     // False with `fault` when `text` is not JSON, nests deeper than kMaxDepth or holds a number
     // out of a double's range.
     static bool Parse(const std::string& text, nlohmann::json& out, Fault& fault);
+    // The same, but a number too large for any store (beyond a double, or an integer beyond 64
+    // bits) is no fault: its JSON pointer goes in `tooLarge`, and one beyond a double reads as null.
+    static bool Parse(const std::string& text, nlohmann::json& out, Fault& fault, std::vector<std::string>& tooLarge);
     // Parses or throws AssetError "<file>: not valid JSON at <fault>".
     static nlohmann::json ParseAsset(const std::string& text, const std::string& file);
 

@@ -1,9 +1,8 @@
 #include "platform/data/Data.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/Engine.h"
+#include "platform/core/FileBytes.h"
+#include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/JsonPointer.h"
 
@@ -13,11 +12,10 @@ namespace {
 
 std::shared_ptr<TextAsset> loadText(const std::string& path) {
     if (!DataFile::Exists(path)) throw AssetError("no file at \"" + path + "\"");
-    std::ifstream in(Assets::FullPath(path), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     auto asset = std::make_shared<TextAsset>();
-    asset->text = text.str();
+    std::string error;
+    if (!ReadFileBytes(Assets::FullPath(path), asset->text, error))
+        throw DataError(DataFile::DisplayName(path), "", "cannot be read: " + error);
     return asset;
 }
 

@@ -13,14 +13,17 @@ std::string DataFile::DisplayName(const std::string& assetPath) { return Assets:
 
 bool DataFile::Exists(const std::string& assetPath) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(Assets::FullPath(assetPath), ec);
+    // Anything there counts: a folder or pipe in a file's place is an error when read, not a missing file.
+    return std::filesystem::exists(Assets::FullPath(assetPath), ec);
 }
 
 nlohmann::json DataFile::Read(const std::string& assetPath, const std::string& kind) {
     if (!Exists(assetPath)) throw AssetError("no " + kind + " at \"" + assetPath + "\"");
     // Read straight into one string: these files are most of what a stage load reads.
     std::string text;
-    if (!ReadFileBytes(Assets::FullPath(assetPath), text)) throw DataError(DisplayName(assetPath), "", "cannot be read");
+    std::string error;
+    if (!ReadFileBytes(Assets::FullPath(assetPath), text, error))
+        throw DataError(DisplayName(assetPath), "", "cannot be read: " + error);
     nlohmann::json doc;
     JsonParser::Fault fault;
     if (!JsonParser::Parse(text, doc, fault))

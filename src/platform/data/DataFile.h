@@ -9,8 +9,10 @@ class DataFile {
 public:
     // The file's name in messages: its path in the assets folder as the game sees it.
     static std::string DisplayName(const std::string& assetPath);
+    // True when anything is at the path (a plain file or not).
     static bool Exists(const std::string& assetPath);
-    // Parses the file; throws AssetError "no <kind> at ..." when missing, DataError when not JSON.
+    // Parses the file; throws AssetError "no <kind> at ..." when missing, DataError when it is no
+    // plain file, too large, or not JSON.
     static nlohmann::json Read(const std::string& assetPath, const std::string& kind);
 };
 

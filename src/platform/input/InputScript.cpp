@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "platform/core/FileBytes.h"
 
 namespace platform {
 
@@ -26,11 +27,9 @@ template <class T> bool parseNumber(const std::string& s, T& out) {
 }  // namespace
 
 InputScript InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputScriptError(path + ": cannot read the input script");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path);
+    std::string text, error;
+    if (!ReadFileBytes(path, text, error)) throw InputScriptError(path + ": cannot read the input script (" + error + ")");
+    return Parse(text, path);
 }
 
 InputScriptEvent InputScript::parseLine(const std::string& line, const std::string& where) {
@@ -53,9 +52,12 @@ InputScriptEvent InputScript::parseLine(const std::string& line, const std::stri
 
 InputScript InputScript::Parse(const std::string& text, const std::string& name) {
     InputScript script;
-    std::istringstream in(text);
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    // Lines end in LF, CRLF or a lone CR (old Mac files), all alike.
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        std::string line = text.substr(at, end - at);
+        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (splitWords(line).empty()) continue;

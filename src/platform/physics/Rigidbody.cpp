@@ -34,6 +34,24 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
+// A move turns a body only about its free world axes, as the solver does: the turn's rotation
+// vector loses its frozen components.
+btQuaternion heldByFrozenAxes(const btQuaternion& from, const btQuaternion& to, RigidbodyConstraints c) {
+    const btVector3 free(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                         HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                         HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f);
+    if (free == btVector3(1, 1, 1)) return to;
+    btQuaternion turn = to * from.inverse();
+    if (turn.w() < 0) turn = -turn;  // the shorter way round
+    const btVector3 v(turn.x(), turn.y(), turn.z());
+    const float sine = v.length();
+    if (sine < 1e-7f) return from;
+    const btVector3 kept = v / sine * (2 * std::atan2(sine, turn.w())) * free;
+    const float angle = kept.length();
+    if (angle < 1e-7f) return from;
+    return (btQuaternion(kept / angle, angle) * from).normalized();
+}
+
 float shapeVolume(const btCollisionShape& s, const btTransform& at) {
     btVector3 lo, hi;
     s.getAabb(at, lo, hi);
@@ -63,7 +81,7 @@ void Rigidbody::OnDisable() {
 void Rigidbody::create() {
     if (body_) return;
     compound_ = std::make_unique<btCompoundShape>(true, 0);
-    btRigidBody::btRigidBodyConstructionInfo info(std::max(mass, 1e-6f), nullptr, compound_.get(), btVector3(1, 1, 1));
+    btRigidBody::btRigidBodyConstructionInfo info(std::max(mass.value(), 1e-6f), nullptr, compound_.get(), btVector3(1, 1, 1));
     info.m_friction = kFriction;
     info.m_restitution = 0;
     info.m_linearSleepingThreshold = kSleepLinear;
@@ -179,7 +197,7 @@ bool Rigidbody::keepsRelativePose(const Collider& c) const {
 }
 
 void Rigidbody::updateMassProperties() {
-    float m = std::max(mass, 1e-6f);
+    float m = std::max(mass.value(), 1e-6f);
     // Mass is spread over the children by volume; each child adds its own inertia moved to the pivot.
     btVector3 total(0, 0, 0);
     int n = compound_ ? compound_->getNumChildShapes() : 0;
@@ -262,7 +280,7 @@ void Rigidbody::applySettings() {
 }
 
 void Rigidbody::set_freezeRotation(bool on) {
-    int c = static_cast<int>(constraints) & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
+    int c = static_cast<int>(constraints.value()) & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
     if (on) c |= static_cast<int>(RigidbodyConstraints::FreezeRotation);
     constraints = static_cast<RigidbodyConstraints>(c);
 }
@@ -286,7 +304,7 @@ void Rigidbody::syncFromTransform(bool withMoves) {
     if (!withMoves || (!movePosition_ && !moveRotation_)) return;
     btTransform target = body_->getWorldTransform();
     if (movePosition_) target.setOrigin(bt::ToBt(*movePosition_));
-    if (moveRotation_) target.setRotation(bt::ToBt(moveRotation_->normalized()));
+    if (moveRotation_) target.setRotation(heldByFrozenAxes(target.getRotation(), bt::ToBt(moveRotation_->normalized()), constraints));
     movePosition_.reset();
     moveRotation_.reset();
     body_->setWorldTransform(target);
@@ -376,8 +394,15 @@ void Rigidbody::set_rotation(Quaternion q) {
     recordStamp();
 }
 
-void Rigidbody::MovePosition(Vector3 p) { movePosition_ = p; }
-void Rigidbody::MoveRotation(Quaternion q) { moveRotation_ = q; }
+void Rigidbody::MovePosition(Vector3 p) {
+    movePosition_ = p;
+    if (inWorld_) world_->noteMove(*this);
+}
+
+void Rigidbody::MoveRotation(Quaternion q) {
+    moveRotation_ = q;
+    if (inWorld_) world_->noteMove(*this);
+}
 
 // ---------------------------------------------------------------- forces
 
@@ -397,7 +422,7 @@ Vector3 Rigidbody::worldInertia(Vector3 v) const {
 
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     if (!acceptsForces()) return;
-    float m = std::max(mass, 1e-6f);
+    float m = std::max(mass.value(), 1e-6f);
     switch (mode) {
         case ForceMode::Force: body_->applyCentralForce(bt::ToBt(f)); break;
         case ForceMode::Acceleration: body_->applyCentralForce(bt::ToBt(f * m)); break;
@@ -422,7 +447,7 @@ void Rigidbody::AddRelativeTorque(Vector3 t, ForceMode mode) { AddTorque(rotatio
 
 void Rigidbody::AddForceAtPosition(Vector3 f, Vector3 worldPoint, ForceMode mode) {
     if (!acceptsForces()) return;
-    float m = std::max(mass, 1e-6f);
+    float m = std::max(mass.value(), 1e-6f);
     btVector3 rel = bt::ToBt(worldPoint - position());
     switch (mode) {
         case ForceMode::Force: body_->applyForce(bt::ToBt(f), rel); break;

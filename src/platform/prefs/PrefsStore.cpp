@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,18 @@ bool toValue(const nlohmann::json& j, PrefsValue& out, std::string& why) {
     return false;
 }
 
+// The member of the top object a JSON pointer lies in: "/a~1b/0" gives "a/b".
+std::string topKey(const std::string& pointer) {
+    const size_t end = pointer.find('/', 1);
+    const std::string step = pointer.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+    std::string key;
+    for (size_t i = 0; i < step.size(); ++i) {
+        if (step[i] == '~' && i + 1 < step.size()) key += step[++i] == '1' ? '/' : '~';
+        else key += step[i];
+    }
+    return key;
+}
+
 std::string valueText(const PrefsValue& v) {
     if (auto* i = std::get_if<int>(&v)) return json::Int(*i);
     if (auto* f = std::get_if<float>(&v)) return json::Float(*f);
@@ -82,6 +95,8 @@ bool PrefsStore::Load() {
     values_.clear();
     dirty_ = false;
     saveBlocked_ = false;
+    copiedAside_ = false;
+    warnedKinds_.clear();
     if (path_.empty()) return true;
     std::string text, error;
     switch (safefile::Read(path_, text, error)) {
@@ -95,7 +110,8 @@ bool PrefsStore::Load() {
     }
     nlohmann::json doc;
     JsonParser::Fault fault;
-    if (!JsonParser::Parse(text, doc, fault)) {
+    std::vector<std::string> tooLarge;
+    if (!JsonParser::Parse(text, doc, fault, tooLarge)) {
         setAsideUnreadable("not valid JSON at " + fault.Text());
         return false;
     }
@@ -103,11 +119,13 @@ bool PrefsStore::Load() {
         setAsideUnreadable("it is not a JSON object");
         return false;
     }
+    std::set<std::string> hugeKeys;
+    for (const std::string& pointer : tooLarge) hugeKeys.insert(topKey(pointer));
     std::vector<std::string> problems;
     for (auto& [key, j] : doc.items()) {
         PrefsValue v;
-        std::string why;
-        if (toValue(j, v, why)) values_[key] = std::move(v);
+        std::string why = "holds a number too large to store";
+        if (!hugeKeys.count(key) && toValue(j, v, why)) values_[key] = std::move(v);
         else problems.push_back(json::Text(key) + " " + why + "; that key is dropped");
     }
     if (!problems.empty()) keepOriginalAside(problems);
@@ -120,6 +138,7 @@ void PrefsStore::keepOriginalAside(const std::vector<std::string>& problems) {
     std::string kept;
     if (safefile::CopyAside(path_, aside, error)) {
         kept = "the original is kept as " + aside;
+        copiedAside_ = true;
         dirty_ = true;  // the next save writes the mended file
     } else {
         kept = "the original could not be copied aside (" + error + "), so it is left as it is and not overwritten";
@@ -141,10 +160,26 @@ void PrefsStore::setAsideUnreadable(const std::string& why) {
                "); it is left as it is, not overwritten, and the game starts on defaults");
 }
 
+void PrefsStore::wrongKind(const std::string& key, const PrefsValue& held, const char* wanted) const {
+    if (!warnedKinds_.insert(key).second) return;
+    std::string kept = "it stays in the file until the game sets it";
+    if (!copiedAside_ && !path_.empty()) {
+        std::string aside, error;
+        std::error_code ec;
+        if (std::filesystem::exists(path_, ec) && safefile::CopyAside(path_, aside, error)) {
+            copiedAside_ = true;
+            kept += "; the file as it was is kept as " + aside;
+        }
+    }
+    Log::Warning("Preferences file " + path_ + ": " + json::Text(key) + " holds " + valueText(held) + ", not " +
+                 wanted + "; the default is used and " + kept);
+}
+
 int PrefsStore::GetInt(const std::string& key, int d) const {
     auto it = values_.find(key);
     if (it == values_.end()) return d;
     auto* v = std::get_if<int>(&it->second);
+    if (!v) wrongKind(key, it->second, "an integer");
     return v ? *v : d;
 }
 
@@ -152,6 +187,7 @@ float PrefsStore::GetFloat(const std::string& key, float d) const {
     auto it = values_.find(key);
     if (it == values_.end()) return d;
     auto* v = std::get_if<float>(&it->second);
+    if (!v) wrongKind(key, it->second, "a number with a decimal point");
     return v ? *v : d;
 }
 
@@ -159,12 +195,14 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& d) 
     auto it = values_.find(key);
     if (it == values_.end()) return d;
     auto* v = std::get_if<std::string>(&it->second);
+    if (!v) wrongKind(key, it->second, "a text");
     return v ? *v : d;
 }
 
 void PrefsStore::set(const std::string& key, PrefsValue v) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == v) return;
+    warnedKinds_.erase(key);
     values_[key] = std::move(v);
     dirty_ = true;
 }

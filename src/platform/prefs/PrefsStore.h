@@ -6,8 +6,11 @@
 // left alone and never overwritten; either way the store starts empty and an error is logged.
 // A single value it cannot hold (another kind, a number out of its kind's range) drops that key
 // with a warning naming it; the rest is kept and a copy of the file as it was is put aside.
-// A value that could not be read back (an infinite float) is never stored.
+// A value that could not be read back (an infinite float) is never stored. A key read as another
+// kind than it holds (9.0 read as an integer) gives the default with a warning naming it, once;
+// the value stays in the file until the game sets that key, and a copy of the file is put aside.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,11 +59,14 @@ private:
     void set(const std::string& key, PrefsValue v);
     void setAsideUnreadable(const std::string& why);
     void keepOriginalAside(const std::vector<std::string>& problems);
+    void wrongKind(const std::string& key, const PrefsValue& held, const char* wanted) const;
 
     std::string path_;
     std::map<std::string, PrefsValue> values_;
     bool dirty_ = false;
     bool saveBlocked_ = false;
+    mutable bool copiedAside_ = false;  // a copy of the file as it was is put aside this session
+    mutable std::set<std::string> warnedKinds_;  // keys read as the wrong kind, warned once
 };
 
 }  // namespace platform

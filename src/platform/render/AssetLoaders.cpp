@@ -1,10 +1,9 @@
 #include "platform/render/AssetLoaders.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "platform/core/Asset.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/JsonParser.h"
 #include "platform/render/JsonValues.h"
 #include "platform/render/Material.h"
@@ -16,11 +15,9 @@ namespace platform::render {
 namespace {
 
 std::string readFile(const std::string& full) {
-    std::ifstream in(full, std::ios::binary);
-    if (!in) throw AssetError(full + ": cannot open file");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text, error;
+    if (!ReadFileBytes(full, text, error)) throw AssetError(full + ": cannot open file (" + error + ")");
+    return text;
 }
 
 std::vector<Vector3> vectors3(const nlohmann::json& j, const std::string& file, const std::string& key) {

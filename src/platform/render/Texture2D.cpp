@@ -7,6 +7,7 @@
 
 #include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SafeFile.h"
 #include "platform/render/RenderTexture.h"
 #include "stb_image.h"
 #include "stb_image_write.h"
@@ -146,9 +147,10 @@ void Texture2D::LoadRawData(const std::vector<uint8_t>& rgba) {
 // image fails here; one whose pixel data is broken fails at first use, naming the file alike.
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& fullPath) {
     std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(fullPath, bytes)) bytes.clear();
+    std::string error;
+    if (!ReadFileBytes(fullPath, bytes, error)) throw AssetError(fullPath + ": cannot read image (" + error + ")");
     int w = 0, h = 0, channels = 0;
-    if (bytes.empty()) throw AssetError(fullPath + ": cannot read image (cannot read the file)");
+    if (bytes.empty()) throw AssetError(fullPath + ": cannot read image (the file is empty)");
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
         throw AssetError(imageError(fullPath));
     auto tex = std::make_shared<Texture2D>(0, 0, channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
@@ -184,18 +186,34 @@ void Texture2D::decode() const {
     stbi_image_free(data);
 }
 
-bool WritePngBottomUp(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return false;
-    // PNG rows go top first.
-    stbi_flip_vertically_on_write(1);
-    bool ok = stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+bool WritePngBottomUp(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, std::string* error) {
+    std::string why;
+    if (!error) error = &why;
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) {
+        *error = path + ": no picture to write";
+        return false;
+    }
+    // Encoded in memory first: the writer would report a full disk as success.
+    std::string png;
+    auto append = [](void* into, void* data, int size) { static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<size_t>(size)); };
+    stbi_flip_vertically_on_write(1);  // PNG rows go top first
+    const bool encoded = stbi_write_png_to_func(append, &png, w, h, 4, rgba.data(), w * 4) != 0;
     stbi_flip_vertically_on_write(0);
-    return ok;
+    if (!encoded) {
+        *error = path + ": cannot encode the PNG";
+        return false;
+    }
+    if (!safefile::WriteAtomically(path, png, *error)) {
+        *error = path + ": " + *error;
+        return false;
+    }
+    return true;
 }
 
 bool Texture2D::EncodeToPNG(const std::string& fullPath) const {
-    if (!WritePngBottomUp(fullPath, width_, height_, pixels())) {
-        Log::Error(fullPath + ": cannot write PNG");
+    std::string error;
+    if (!WritePngBottomUp(fullPath, width_, height_, pixels(), &error)) {
+        Log::Error("cannot write PNG " + error);
         return false;
     }
     return true;

@@ -63,7 +63,10 @@ private:
     bool dirty_ = true;
 };
 
-// Writes RGBA8 rows (row 0 at the bottom) as a PNG; false on failure.
-bool WritePngBottomUp(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
+// Writes RGBA8 rows (row 0 at the bottom) as a PNG: to a temporary file in the same folder, every
+// write and the close checked, then renamed over `path`. False on failure, with `error` saying why
+// (the path named); an old file at `path` is then left as it was.
+bool WritePngBottomUp(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba,
+                      std::string* error = nullptr);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/ui/Font.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/core/FileBytes.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -23,10 +22,10 @@ namespace {
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) throw AssetError(fullPath + ": cannot open the font file");
     std::shared_ptr<Font> font(new Font());
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string error;
+    if (!ReadFileBytes(fullPath, font->data_, error))
+        throw AssetError(fullPath + ": cannot open the font file (" + error + ")");
     font->info_ = std::make_unique<stbtt_fontinfo>();
     const unsigned char* bytes = font->data_.data();
     int offset = font->data_.size() >= 12 ? stbtt_GetFontOffsetForIndex(bytes, 0) : -1;

@@ -1,10 +1,8 @@
 #include "platform/web/WebRequest.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FileBytes.h"
 
 namespace platform {
 
@@ -66,20 +64,11 @@ void WebRequest::complete() const {
         error_ = "Cannot serve " + url_ + ": only file:// addresses are served";
         return;
     }
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
-        error_ = "Cannot open " + path;
-        return;
+    std::string why;
+    if (!ReadFileBytes(path, text_, why)) {
+        text_.clear();
+        error_ = "Cannot open " + path + " (" + why + ")";
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        error_ = "Cannot read " + path;
-        return;
-    }
-    text_ = s.str();
 }
 
 }  // namespace platform

@@ -10,21 +10,20 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Core.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 
 namespace {
 
 // One folder per test process: ctest runs this file's cases side by side, and a clip half written
-// by one case must never be read by another.
+// by one case must never be read by another. Removed with what is in it when the process ends.
 std::filesystem::path TempDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("ragtap-audio-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    static const support::TempDir dir;
+    return dir.path();
 }
 
 // A mono 16-bit PCM WAV of `seconds` of a quiet tone.

@@ -24,6 +24,29 @@ TEST(InputScript, ParsesEventsSkippingCommentsAndSortsByFrame) {
     EXPECT_EQ(s.events()[4].phase, TouchPhase::Canceled);
 }
 
+// A script saved with Windows or old Mac line endings plays the same; a first "#" line must not
+// swallow the rest.
+TEST(InputScript, LfCrlfAndCrLineEndingsReadAlike) {
+    support::TempDir dir;
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        const std::string e = end;
+        support::WriteText(dir / "tap.txt", "# one tap" + e + e + "10 0 Began 270 480" + e + "12 0 Ended 270 480" + e);
+        auto s = InputScript::Load(dir / "tap.txt");
+        ASSERT_EQ(s.events().size(), 2u);
+        EXPECT_EQ(s.events()[0].line, 3);
+        EXPECT_EQ(s.events()[1].line, 4);
+        EXPECT_EQ(s.events()[1].phase, TouchPhase::Ended);
+        EXPECT_EQ(s.events()[1].position, Vector2(270, 480));
+        try {
+            InputScript::Parse("# c" + e + "0 0 Began 1 2" + e + "1 0 Wiggle 1 2", "s.txt");
+            ADD_FAILURE() << "no error";
+        } catch (const InputScriptError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("s.txt:3:", 0), 0u) << error.what();
+        }
+    }
+}
+
 TEST(InputScript, BadLinesAreErrorsNamingFileAndLine) {
     struct Case { const char* text; const char* where; const char* what; };
     const Case cases[] = {

@@ -147,6 +147,50 @@ TEST_F(PhysicsBody, DynamicMovePositionTeleportsKeepingVelocity) {
     EXPECT_NEAR(rb->velocity().z, 2, 1e-5f);
 }
 
+TEST_F(PhysicsBody, RotationMovesTurnOnlyAboutTheAxesTheConstraintsLeaveFree) {
+    using C = RigidbodyConstraints;
+    struct Case {
+        const char* name;
+        C constraints;
+        Vector3 from, to, want;  // Euler angles
+    };
+    const Case cases[] = {
+        {"free", C::None, {0, 0, 0}, {30, 90, 10}, {30, 90, 10}},
+        {"upright, a turn about y", C::FreezeRotationX | C::FreezeRotationZ, {0, 45, 0}, {0, 120, 0}, {0, 120, 0}},
+        {"upright, a pitch", C::FreezeRotationX | C::FreezeRotationZ, {0, 45, 0}, {30, 45, 0}, {0, 45, 0}},
+        {"upright, a roll", C::FreezeRotationX | C::FreezeRotationZ, {0, 0, 0}, {0, 0, 40}, {0, 0, 0}},
+        {"all frozen", C::FreezeRotation, {0, 10, 0}, {20, 90, 5}, {0, 10, 0}},
+        {"y frozen, a pitch", C::FreezeRotationY, {0, 0, 0}, {30, 0, 0}, {30, 0, 0}},
+        {"y frozen, a turn about y", C::FreezeRotationY, {0, 0, 0}, {0, 60, 0}, {0, 0, 0}},
+    };
+    std::vector<Rigidbody*> bodies;
+    float x = 0;
+    for (const Case& c : cases) {
+        GameObject* box = Box(c.name, {x += 3, 10, 0});
+        box->transform().set_rotation(Quaternion::Euler(c.from));
+        bodies.push_back(Body(box));
+        bodies.back()->useGravity = false;
+        bodies.back()->constraints = c.constraints;
+    }
+    Step();
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->MoveRotation(Quaternion::Euler(cases[i].to));
+    Step();
+    for (size_t i = 0; i < bodies.size(); ++i)
+        EXPECT_LT(Quaternion::Angle(bodies[i]->transform().rotation(), Quaternion::Euler(cases[i].want)), 0.01f)
+            << cases[i].name;
+    // A look that turns and pitches at once: an upright body takes the turn and stays upright.
+    GameObject* box = Box("Box", {0, 10, 0});
+    Body(box)->useGravity = false;
+    Body(box)->constraints = C::FreezeRotationX | C::FreezeRotationZ;
+    Step();
+    Body(box)->MoveRotation(Quaternion::LookRotation(Vector3(1, -0.5f, 1)));
+    Step();
+    const Vector3 up = box->transform().rotation() * Vector3::Up();
+    EXPECT_LT(Vector3::Angle(up, Vector3::Up()), 0.05f);
+    const Vector3 forward = box->transform().rotation() * Vector3::Forward();
+    EXPECT_GT(forward.x, 0.5f);
+}
+
 TEST_F(PhysicsBody, MoveWinsOverATransformWriteOfTheSameStep) {
     GameObject* box = Box("Box", {0, 10, 0});
     Body(box)->useGravity = false;

@@ -102,7 +102,8 @@ TEST(PrefsStore, SaveLeavesNoTemporaryAndKeepsTheOldFileWhenWritingFails) {
 }
 
 TEST(PrefsStore, UnparsableFileIsMovedAsideReportedAndTheGameStartsOnDefaults) {
-    const char* bad[] = {"{\"totalLevel\": 3,", "[1, 2]", "", "{\"a\": 1e309}", "\"text\""};
+    // A number too large costs only its key (below), but not when the file is broken besides.
+    const char* bad[] = {"{\"totalLevel\": 3,", "[1, 2]", "", "{\"a\": 1e309,}", "[1e309, 1e309", "\"text\""};
     for (const char* content : bad) {
         SCOPED_TRACE(content);
         support::TempDir dir;
@@ -143,8 +144,9 @@ TEST(PrefsStore, ParseErrorNamesTheLineAndColumn) {
 }
 
 TEST(PrefsStore, KeyHoldingWhatTheStoreCannotHoldIsDroppedAndTheRestKept) {
-    // 1e39 is a double but no float; 99999999999 no int.
-    const char* bad[] = {"true", "null", "[1, 2]", "{\"x\": 1}", "99999999999", "-3000000000", "1e39", "-1e39"};
+    // 1e39 is a double but no float; 99999999999 no int; 1e309 not even a double, 2^64 no 64-bit integer.
+    const char* bad[] = {"true", "null", "[1, 2]", "{\"x\": 1}", "99999999999", "-3000000000", "1e39", "-1e39",
+                         "1e309", "-1e309", "18446744073709551616", "[1, 1e309]", "{\"y\": 1e400}"};
     for (const char* value : bad) {
         SCOPED_TRACE(value);
         support::TempDir dir;
@@ -174,6 +176,37 @@ TEST(PrefsStore, KeyHoldingWhatTheStoreCannotHoldIsDroppedAndTheRestKept) {
         EXPECT_EQ(again.GetInt("totalLevel", 1), 3);
         EXPECT_EQ(filesIn(dir.path()).size(), 2u);
     }
+}
+
+// 9.0 where an integer is read is no integer: the default is used, never silently, and the value is
+// neither lost from the file nor dropped by the next save.
+TEST(PrefsStore, AKeyReadAsAnotherKindWarnsNamingItAndKeepsTheValue) {
+    support::TempDir dir;
+    const std::string path = dir / "prefs.json";
+    const std::string content = "{\"totalLevel\": 9.0, \"coins\": 4, \"name\": 3}";
+    support::WriteText(path, content);
+    LogCapture log;
+    PrefsStore s(path);
+    ASSERT_TRUE(s.Load());
+    EXPECT_EQ(s.GetInt("totalLevel", 1), 1);
+    EXPECT_EQ(s.GetInt("totalLevel", 1), 1);
+    EXPECT_EQ(s.GetString("name", "x"), "x");
+    EXPECT_EQ(s.GetInt("coins"), 4);
+    ASSERT_EQ(log.lines().size(), 2u);  // once per key
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("\"totalLevel\" holds 9.0, not an integer"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_NE(log.lines()[1].text.find("\"name\" holds 3, not a text"), std::string::npos) << log.lines()[1].text;
+    auto files = filesIn(dir.path());
+    ASSERT_EQ(files.size(), 2u);  // one copy of the file as it was
+    EXPECT_EQ(support::ReadText(dir / files[1]), content);
+    s.SetInt("coins", 5);
+    ASSERT_TRUE(s.Save());
+    EXPECT_TRUE(nlohmann::json::parse(support::ReadText(path))["totalLevel"].is_number_float());
+    s.SetInt("totalLevel", 2);  // set by the game: an integer from now on, and no more warnings
+    log.Clear();
+    EXPECT_EQ(s.GetInt("totalLevel", 1), 2);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(PrefsStore, NeverStoresAFloatItCouldNotReadBack) {

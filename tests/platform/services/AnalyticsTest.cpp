@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <sstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Core.h"
 #include "platform/services/Services.h"
@@ -66,4 +70,28 @@ TEST(Vibration, LogsTheDuration) {
     LogCapture log;
     Vibration::Get().Vibrate(15);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "vibrate 15 ms"));
+}
+
+// The records stand in for a service that sends and forgets: past its cap the file moves to
+// <name>.previous.jsonl and a fresh one goes on, whole lines only, the newest always kept.
+TEST(JsonLineFile, PastItsCapTheFileRotatesAndStaysBounded) {
+    support::TempDir dir;
+    const std::string path = dir / "analytics.jsonl";
+    support::WriteText(path, std::string(2000, 'x') + "\n");  // an older session's, already past the cap
+    {
+        JsonLineFile file(path, 1000);
+        EXPECT_EQ(file.previousPath(), dir / "analytics.previous.jsonl");
+        for (int i = 0; i < 500; ++i) file.Append("{\"n\": " + std::to_string(i) + "}");
+    }
+    namespace fs = std::filesystem;
+    EXPECT_LE(fs::file_size(path), 1000u);
+    EXPECT_LE(fs::file_size(dir / "analytics.previous.jsonl"), 1000u);
+    std::vector<int> numbers;
+    for (const std::string& name : {dir / "analytics.previous.jsonl", path}) {
+        std::istringstream in(support::ReadText(name));
+        for (std::string line; std::getline(in, line);) numbers.push_back(nlohmann::json::parse(line).at("n").get<int>());
+    }
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back(), 499);
+    for (size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);  // none lost between
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "UiTestScene.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 using ui::ParseRichText;
@@ -157,11 +158,10 @@ TEST_F(UIDraw, FilledImagesDrawOnlyTheirFilledPart) {
 }
 
 TEST(UIFont, BadFontFilesAreReportedByName) {
-    auto dir = std::filesystem::temp_directory_path() / "ragtap-ui-font";
-    std::filesystem::create_directories(dir);
-    std::string junk = (dir / "junk.ttf").string();
-    std::ofstream(junk) << "this is not a font at all";
-    std::string missing = (dir / "missing.ttf").string();
+    support::TempDir dir;
+    std::string junk = dir / "junk.ttf";
+    support::WriteText(junk, "this is not a font at all");
+    std::string missing = dir / "missing.ttf";
     try {
         Font::Load(missing);
         FAIL() << "no error";
