@@ -254,7 +254,9 @@ TEST_P(DroppedAccessory, RestsOnTheFloor) {
         h = StageAt(0, "On", seed);
         h->StepPhysics(50);
         worn.clear();
-        for (auto* r : Enemies(*h))
+        auto enemies = Enemies(*h);
+        if (byDeath && !enemies.empty()) enemies.pop_back();  // one lives on, or the stage clears and reloads
+        for (auto* r : enemies)
             for (Transform* child : r->head->transform().children())
                 if (child->CompareTag("Acc")) worn.emplace_back(r, child);
     }
@@ -273,15 +275,19 @@ TEST_P(DroppedAccessory, RestsOnTheFloor) {
         }
     }
     h->StepPhysics(250);
-    for (auto& [r, accessory] : worn) {
+    std::vector<Vector3> landed;
+    for (auto& [r, accessory] : worn) landed.push_back(accessory->position());
+    h->StepPhysics(50);
+    for (size_t i = 0; i < worn.size(); ++i) {
+        Transform* accessory = worn[i].second;
         SCOPED_TRACE(accessory->gameObject()->name());
         EXPECT_EQ(accessory->parent(), nullptr) << "never fell off";
-        auto* body = accessory->GetComponent<Rigidbody>();
-        ASSERT_NE(body, nullptr);
-        EXPECT_GT(body->position().y, -0.05f);
-        EXPECT_LT(body->position().y, 0.6f);
-        EXPECT_LT(body->velocity().magnitude(), 0.1f);
-        RecordProperty(accessory->gameObject()->name(), std::to_string(body->position().y));
+        ASSERT_NE(accessory->GetComponent<Rigidbody>(), nullptr);
+        // On the floor (or on the body lying there), and it stays where it landed.
+        EXPECT_GT(landed[i].y, -0.05f);
+        EXPECT_LT(landed[i].y, 0.6f);
+        EXPECT_LT(Vector3::Distance(accessory->position(), landed[i]), 0.2f);
+        RecordProperty(accessory->gameObject()->name(), std::to_string(landed[i].y));
     }
 }
 

@@ -61,7 +61,7 @@ LIMITS = {
 
 # How far a part may drift from its joint before the physics puts it back: the solver alone lets
 # a struck limb fly off. Looser lets feet sink into the floor; tighter fights the death's fall.
-JOINT_PROJECTION = 0.08
+JOINT_PROJECTION = 0.1
 
 
 def path_of(parts, name):
