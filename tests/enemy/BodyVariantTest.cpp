@@ -60,7 +60,11 @@ TEST(EnemySize, SizeAndShapeFollowTheirNormals) {
         EXPECT_TRUE(s.h.log().Contains(std::string("スケール設定: ") + text)) << g;
     }
     struct Shape { float h, fat, thin; const char* line; };
+    // The normal body ends where |h| to the power 0.7 reaches 0.2 (|h| about 0.1005).
     const Shape shapes[] = {{0.05f, 0, 0, "体型: Normal（完全ノーマル体型）"},
+                            {0.095f, 0, 0, "体型: Normal（完全ノーマル体型）"},
+                            {0.106f, 53.5f, 0, "体型: Fat → 53.5"},
+                            {-0.106f, 0, 46.5f, "体型: Thin → 46.5"},
                             {1, 66.7f, 0, "体型: Fat → 66.7"},
                             {-1, 0, 33.3f, "体型: Thin → 33.3"},
                             {-6, 0, 0, "体型: Thin → 0.0"}};
@@ -274,7 +278,7 @@ int ActiveAccessories(support::GameHarness& h) {
 
 // The shipped stage in the "Off" segment, where every enemy of the template plays.
 TEST(ShippedEnemyLooks, EveryEnemyHasItsFaceSizeAndDeathContent) {
-    support::GameHarness h(support::ShippedAssets(4));
+    support::GameHarness h(support::ShippedAssets(5));
     h.LoadScene("Boot");
     h.Step(3);
     h.prefs().SetString("StageChange", "Off");
@@ -300,7 +304,7 @@ TEST(ShippedEnemyLooks, EveryEnemyHasItsFaceSizeAndDeathContent) {
         EXPECT_FALSE(face->angries->activeSelf());
         sizes.insert(rag->transform().parent()->localScale().x);
     }
-    EXPECT_EQ(sizes.size(), 3u);  // each its own size
+    EXPECT_EQ(sizes.size(), 3u);  // each its own size (on this seed none share a limit)
     EXPECT_FALSE(h.log().Contains(LogLevel::Error, ""));
 
     game::RagController* victim = enemies[0];
@@ -327,7 +331,8 @@ TEST(ShippedEnemyLooks, TheRosterRemovesEnemiesForGoodAndCharaHeadOffShowsNoAcce
     for (auto* d : h.engine().FindObjectsOfType<game::DummyController>()) activeDummies += d->gameObject()->activeInHierarchy();
     EXPECT_EQ(activeDummies, 1);
     EXPECT_EQ(ActiveAccessories(h), 0);
-    EXPECT_EQ(h.log().Count("スケール設定: "), 3);
+    // One draw per costume: the plain group and the two costume groups' normal and variant bodies.
+    EXPECT_EQ(h.log().Count("スケール設定: "), 5);
 }
 
 }  // namespace enemytest

@@ -56,6 +56,16 @@ protected:
     }
 };
 
+// Whatever the scene data says, the dummy's active bodies are kinematic once it runs.
+TEST(DummyStart, MakesEveryActiveBodyOfTheDummyKinematic) {
+    support::GameHarness h;
+    EnemyRig rig(h);
+    for (const char* f : EnemyRig::kFields) rig.twin(f)->isKinematic = false;
+    rig.twin("leftHand")->gameObject()->SetActive(false);
+    h.StepPhysics(1);
+    for (const char* f : EnemyRig::kFields) EXPECT_EQ(rig.twin(f)->isKinematic, std::string(f) != "leftHand") << f;
+}
+
 TEST_F(DummyCycle, MeleeLandsOneBlowPerCycle) {
     auto* health = player->AddComponent<game::PlayerHPController>();
     player->GetComponent<game::PlayerController>()->phc = health;
@@ -107,6 +117,32 @@ TEST_F(DummyCycle, RifleFiresEveryCycleOfFireBufferPlusTen) {
     const int shots = CountShots(500, [&](int) { fireSeen |= animator->GetBool("isFire"); });
     EXPECT_EQ(shots, 10);
     EXPECT_TRUE(fireSeen);
+}
+
+// The shot's recoil: an impulse of 100 against the dummy's forward on the two trunk parts and the
+// head, on no other part.
+TEST_F(DummyCycle, RifleShotKicksTheTrunkAndHeadBackByAnImpulseOfAHundred) {
+    const char* parts[] = {"body", "body2", "head", "leftHand", "rightFoot"};
+    // Heavy enough that the ragdoll's drive, which damps the kick, hardly shows in the momentum.
+    for (const char* f : parts) rig->part(f)->mass = 20;
+    Fight(false, true);
+    d().fireBuffer = 40;
+    std::map<std::string, Vector3> before;
+    bool fired = false;
+    for (int i = 0; i < 120 && !fired; ++i) {
+        for (const char* f : parts) before[f] = rig->part(f)->velocity() * rig->part(f)->mass;
+        const int was = d().nowFireBuffer;
+        h.StepPhysics(1);
+        fired = was > 0 && d().nowFireBuffer == 0;
+    }
+    ASSERT_TRUE(fired);
+    const Vector3 back = -rig->dummyRoot->transform().forward();
+    for (const char* f : parts) {
+        const Vector3 kick = rig->part(f)->velocity() * rig->part(f)->mass - before[f];
+        const bool trunk = std::string(f) == "body" || std::string(f) == "body2" || std::string(f) == "head";
+        EXPECT_NEAR(Vector3::Dot(kick, back), trunk ? 100 : 0, 5) << f;
+        EXPECT_LT((kick - back * Vector3::Dot(kick, back)).magnitude(), 5) << f;
+    }
 }
 
 TEST_F(DummyCycle, RifleFacesThePlayerOnlyInsideItsWindow) {

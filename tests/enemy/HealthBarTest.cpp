@@ -108,6 +108,22 @@ TEST(HealthBar, TrailsTheHeadFacingThePlayerAndShrinksAwayAtDeath) {
     EXPECT_EQ(s.h.engine().Find("Enemy/HPBar"), nullptr);
 }
 
+// A bar left a unit behind catches up with the head at exactly a tenth of a unit a frame.
+TEST(HealthBar, CatchesUpWithTheHeadAtATenthOfAUnitAFrame) {
+    BarScene s;
+    s.h.Step(120);  // the body has slumped and the bar come to rest
+    const Vector3 rest = s.bar->transform().position();
+    s.bar->transform().set_position(rest + Vector3(0.6f, -0.8f, 0));
+    for (int frame = 0; frame < 8; ++frame) {
+        const Vector3 before = s.bar->transform().position();
+        s.h.Step();
+        EXPECT_NEAR(Vector3::Distance(before, s.bar->transform().position()), 0.1f, 2e-3f) << frame;
+    }
+    s.h.Step(3);
+    const Vector3 target = s.rag->head->transform().position() + s.bar->GetComponent<HPBarController>()->offset;
+    EXPECT_LT(Vector3::Distance(s.bar->transform().position(), target), 0.01f);
+}
+
 // An enemy close to the camera and to the right: its bar and its name label (with the first-run
 // flags) are drawn whole inside the screen, and back at their places once the camera draws away.
 TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {

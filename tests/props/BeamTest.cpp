@@ -163,6 +163,19 @@ TEST(Beam, DragsAnEnemyByItsTrunkShrinksItWholeAndTakesItAwayAsADefeat) {
     EXPECT_EQ(e.rag->isDead, 1);  // counted down like any defeat
 }
 
+// The shipped enemies' colliders sit on parts without bodies of their own: the pull on the trunk
+// is an acceleration (whatever the trunk weighs), sized by the distance of the part in the beam.
+TEST(Beam, PullsAHeavyTrunkByThePartInTheBeamAsAnAcceleration) {
+    BeamScene s;
+    BeamEnemy e = AddEnemy(s.h, {0, 4, 0});  // the trunk 6 under the point
+    e.trunk->mass = 7;
+    e.part->transform().set_position({0, 2, 0});  // a lower part, 8 under it
+    s.h.Step();
+    s.Stay(e.part);
+    EXPECT_NEAR(e.trunk->velocity().y, 3 * s.beam->PullForce(8) * 0.02f, 0.01f);
+    EXPECT_NEAR(e.trunk->velocity().x, 0, 1e-4f);
+}
+
 TEST(Beam, AnEnemyBelowTheCutOffIsShrunkButStays) {
     BeamScene s;
     BeamEnemy e = AddEnemy(s.h, {0, 7, 0});  // 3 under: within 4, but the trunk is more than 1.5 below the point

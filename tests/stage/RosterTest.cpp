@@ -194,6 +194,14 @@ TEST(RosterSwap, VariantsReplaceOnlyActiveEnemiesOnePerStage) {
     EXPECT_GT(bananas, 0);
 }
 
+// One stage in five gets the fat variant: over 400 seeds, within 2.75 deviations of 80.
+TEST(RosterSwap, TheFatVariantComesToOneStageInFive) {
+    int fats = 0;
+    for (uint64_t seed = 1; seed <= 400; ++seed) fats += Roster(4, "On", 5, 3, seed).fat->activeSelf() ? 1 : 0;
+    EXPECT_GE(fats, 58);
+    EXPECT_LE(fats, 102);
+}
+
 TEST(RosterSwap, NoSwapBeforeLevelFour) {
     for (uint64_t seed = 1; seed <= 15; ++seed) {
         Roster r(3, "On", 5, 3, seed);

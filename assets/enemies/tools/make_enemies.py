@@ -424,6 +424,12 @@ def rerooted(value, old, new):
     return value
 
 
+def eye_links(enemy_path):
+    """The eye balls of a ragdoll's face: the dummy turns them towards the player (pupils forward)."""
+    eyes = enemy_path + "/" + path_of(skeleton(False), "head") + "/headShape/Eyes"
+    return [eyes + "/EyeL", eyes + "/EyeR"]
+
+
 def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
     """Wires a ragdoll and its dummy to each other inside a group."""
     for c in enemy["components"]:
@@ -434,6 +440,8 @@ def link_pair(enemy, dummy_obj, enemy_path, dummy_path):
     for c in dummy_obj["components"]:
         if c["type"] == "MoveEnemy":
             c.setdefault("fields", {})["enemyCon"] = enemy_path
+        if c["type"] == "DummyController":
+            c.setdefault("fields", {})["eyes"] = eye_links(enemy_path)
 
 
 def group(name, main, main_dummy, swap=None):
@@ -446,6 +454,9 @@ def group(name, main, main_dummy, swap=None):
     dummy_obj["name"] = "EnemyDummy"
     link_pair(enemy, dummy_obj, g + "/Enemy", g + "/EnemyDummy")
     children = [enemy, dummy_obj]
+    trunk = "/" + path_of(skeleton(False), "body2") + "/body2Shape/Trunk"
+    sizes = [{"type": "ScaleController", "fields": {
+        "enemy": g + "/Enemy", "dummy": g + "/EnemyDummy", "skinnedMeshRenderer": g + "/Enemy" + trunk}}]
     if swap:
         kind, flag, field, var_doc, var_dummy_doc = swap
         variant = rerooted(var_doc["objects"][0], var_doc["objects"][0]["name"], name + "/Variant")
@@ -456,11 +467,12 @@ def group(name, main, main_dummy, swap=None):
         enemy["components"].append({"type": kind, "fields": {
             flag: 0, "dummy": g + "/EnemyDummy", field: g + "/Variant", "dummyFat": g + "/VariantDummy"}})
         children += [variant, var_dummy]
+        # The swap removes the normal trunk at first run: the variant draws its own body shape
+        # (first, so that the size standing is the last draw, made with the normal enemy switched off).
+        sizes.insert(0, {"type": "ScaleController", "fields": {
+            "enemy": g + "/Variant", "dummy": g + "/VariantDummy", "skinnedMeshRenderer": g + "/Variant" + trunk}})
     return {"comment": "One enemy of a stage: ragdoll and dummy (and a costume variant) sized together by the group.",
-            "objects": [{"name": name, "components": [{"type": "ScaleController", "fields": {
-                "enemy": g + "/Enemy", "dummy": g + "/EnemyDummy",
-                "skinnedMeshRenderer": g + "/Enemy/body/body2/body2Shape/Trunk"}}],
-                "children": children}]}
+            "objects": [{"name": name, "components": sizes, "children": children}]}
 
 
 TRUNK = trunk_mesh()
@@ -486,12 +498,15 @@ write("FatEnemy.json", fat_doc)
 write("FatEnemyDummy.json", fat_dummy)
 write("BananaEnemy.json", banana_doc)
 write("BananaEnemyDummy.json", banana_dummy)
-# Stage enemies: a plain one, and two whose costume flags swap them for the fat or banana variant.
+# Stage enemies: a plain one, and three whose costume flags swap them for the fat or banana variant.
 write("EnemyGroup.json", group("EnemyGroup", enemy_doc, enemy_dummy))
 write("EnemyGroupFat.json", group("EnemyGroupFat", enemy_doc, enemy_dummy,
                                   ("fatCharacterController", "isFat", "fat", fat_doc, fat_dummy)))
 write("EnemyGroupBanana.json", group("EnemyGroupBanana", enemy_doc, enemy_dummy,
                                      ("BananaCharacterController", "isFat", "banana", banana_doc, banana_dummy)))
+# The same fat costume under the other costume flag ("NewCharaShape").
+write("EnemyGroupShape.json", group("EnemyGroupShape", enemy_doc, enemy_dummy,
+                                    ("CharaShapeController", "isBanana", "fat", fat_doc, fat_dummy)))
 
 
 # ---- beam variant: the normal enemy with its parts on layer 12, which the beam pulls and chairs and

@@ -20,6 +20,7 @@ void GameObject::set_layer(int l) {
         Log::Warning("layer " + std::to_string(l) + " out of range for \"" + name_ + "\"");
         return;
     }
+    if (l != layer_) ++layerStamp_;
     layer_ = l;
 }
 

@@ -25,6 +25,8 @@ public:
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void set_layer(int l);
+    // Bumped whenever any object anywhere changes its layer.
+    static unsigned long long layerStamp() { return layerStamp_; }
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
@@ -105,6 +107,7 @@ private:
     mutable bool runnable_ = false;
     mutable uint64_t runnableActivation_ = 0;
     mutable unsigned long long runnableStructure_ = 0, runnableDestroys_ = ~0ull;
+    static inline unsigned long long layerStamp_ = 0;
 };
 
 template <class U> Component* FindComponentOn(GameObject& g) { return g.GetComponent<U>(); }

@@ -18,10 +18,36 @@ Vector3 divide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
+Transform::~Transform() {
+    if (queued_) std::erase(queue_->changed, this);
+}
+
+void Transform::ChangeQueue::Clear() {
+    for (Transform* t : changed) t->queued_ = false;
+    changed.clear();
+}
+
+void Transform::Watch(ChangeQueue& queue, Component& who, int tag) {
+    queue_ = &queue;
+    watchers_.push_back({&who, tag});
+}
+
+void Transform::Unwatch(Component& who) {
+    std::erase_if(watchers_, [&who](const Watcher& w) { return w.who == &who; });
+    if (!watchers_.empty()) return;
+    if (queued_) std::erase(queue_->changed, this);
+    queued_ = false;
+    queue_ = nullptr;
+}
+
 void Transform::invalidate() {
     worldDirty_ = true;
     inverseDirty_ = true;
     stamp_ = ++stampCounter;
+    if (queue_ && !queued_) {
+        queued_ = true;
+        queue_->changed.push_back(this);
+    }
     for (Transform* c : children_) c->invalidate();
 }
 

@@ -12,6 +12,8 @@ enum class Space { World, Self };
 
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     // Local pose, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
@@ -89,6 +91,22 @@ public:
     // The newest change stamp handed out so far.
     static unsigned long long latestStamp();
 
+    // A system's list of the transforms it watches whose world pose changed since it last emptied
+    // the list: each joins once (on its first change), so the system visits only those.
+    struct ChangeQueue {
+        std::vector<Transform*> changed;
+        void Clear();  // empties it; each transform joins again on its next change
+    };
+    // Components of one system that follow this transform (a body and its colliders), each with a
+    // tag of the system's own; all of them use the same queue.
+    struct Watcher {
+        Component* who;
+        int tag;
+    };
+    void Watch(ChangeQueue& queue, Component& who, int tag);
+    void Unwatch(Component& who);
+    const std::vector<Watcher>& watchers() const { return watchers_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -112,6 +130,9 @@ private:
     mutable unsigned long long stamp_ = 0;
     unsigned long long localStamp_ = 0;
     unsigned long long scaleStamp_ = 0;
+    ChangeQueue* queue_ = nullptr;
+    std::vector<Watcher> watchers_;
+    bool queued_ = false;
 };
 
 }  // namespace platform

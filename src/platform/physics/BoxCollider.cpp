@@ -15,8 +15,9 @@ RAGTAP_COMPONENT(BoxCollider, r) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::buildShape(bool) const {
-    btVector3 half(std::max(std::abs(size.x) * 0.5f, 1e-4f), std::max(std::abs(size.y) * 0.5f, 1e-4f),
-                   std::max(std::abs(size.z) * 0.5f, 1e-4f));
+    const Vector3 s = size;
+    btVector3 half(std::max(std::abs(s.x) * 0.5f, 1e-4f), std::max(std::abs(s.y) * 0.5f, 1e-4f),
+                   std::max(std::abs(s.z) * 0.5f, 1e-4f));
     auto box = std::make_unique<btBoxShape>(half);
     box->setMargin(std::min(0.04f, 0.2f * half[half.minAxis()]));
     return box;

@@ -29,7 +29,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::buildShape(bool) const {
 Vector3 CapsuleCollider::shapeScaling(Vector3 s) const {
     // Length follows the axis scale, the radius the larger of the other two.
     Vector3 a{std::max(std::abs(s.x), 1e-4f), std::max(std::abs(s.y), 1e-4f), std::max(std::abs(s.z), 1e-4f)};
-    int axis = (direction == 0 || direction == 2) ? direction : 1;
+    int axis = (direction == 0 || direction == 2) ? direction.value() : 1;
     float radial = 0;
     for (int i = 0; i < 3; ++i)
         if (i != axis) radial = std::max(radial, a[i]);

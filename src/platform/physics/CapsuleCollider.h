@@ -1,15 +1,16 @@
 #pragma once
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsField.h"
 
 namespace platform {
 
 // A capsule along one local axis: direction 0 = x, 1 = y, 2 = z. Height includes both caps.
 class CapsuleCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;
+    PhysicsField<Vector3> center;
+    PhysicsField<float> radius = 0.5f;
+    PhysicsField<float> height = 2.0f;
+    PhysicsField<int> direction = 1;
 
 protected:
     std::unique_ptr<btCollisionShape> buildShape(bool staticHost) const override;

@@ -6,14 +6,15 @@
 
 #include "platform/physics/CollisionFlags.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsField.h"
 
 namespace platform {
 
 class CharacterController : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2;
+    PhysicsField<Vector3> center;
+    PhysicsField<float> radius = 0.5f;
+    PhysicsField<float> height = 2.0f;
     float slopeLimit = 45;
     float stepOffset = 0.3f;
     float skinWidth = 0.08f;        // accepted from scene data; the sweeps keep their own small gap

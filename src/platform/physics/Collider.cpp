@@ -98,6 +98,7 @@ void Collider::createOwnObject() {
     object_->setInterpolationWorldTransform(pose);
     syncedStamp_ = transform().changeStamp();
     refreshedStamp_ = 0;
+    refreshedCenter_ = localCenter();  // placed at it just now
     builtLayer_ = gameObject()->layer();
     builtKind_ = kind;
     world_->insert(*object_, builtLayer_, static_cast<PhysicsWorld::Kind>(kind), isTrigger);

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/physics/PhysicsField.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -15,6 +16,7 @@ class btTransform;
 
 namespace platform {
 
+class Mesh;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -23,7 +25,7 @@ public:
     // What a shape was built from; a change rebuilds it.
     using ShapeKey = std::array<double, 6>;
 
-    bool isTrigger = false;  // switchable at run time
+    PhysicsField<bool> isTrigger = false;  // switchable at run time
 
     Collider();
     ~Collider() override;
@@ -43,6 +45,8 @@ protected:
     // The scaling that reaches the shape for an object scale (spheres scale uniformly).
     virtual Vector3 shapeScaling(Vector3 lossyScale) const;
     virtual bool alwaysOwnsObject() const { return false; }
+    // The mesh the shape is built from, whose edits no field write announces.
+    virtual const Mesh* shapeMesh() const { return nullptr; }
     // Pose of an owned collision object.
     virtual btTransform ownPose() const;
     PhysicsWorld* world() const { return world_; }
@@ -75,6 +79,7 @@ private:
     int builtLayer_ = -1;
     int builtKind_ = -1;
     unsigned long long syncedStamp_ = 0;
+    int index_ = -1;  // place in the world's list of colliders
     // What the last sync saw; equal stamps mean nothing it reads has moved since.
     Rigidbody* nearest_ = nullptr;
     unsigned long long nearestStructure_ = 0, nearestBodies_ = 0;

@@ -48,20 +48,22 @@ std::function<std::shared_ptr<Mesh>(GameObject&)>& MeshCollider::defaultMeshProv
 }
 
 void MeshCollider::Awake() {
-    if (!sharedMesh && defaultMeshProvider()) sharedMesh = defaultMeshProvider()(*gameObject());
+    if (!sharedMesh.value() && defaultMeshProvider()) sharedMesh = defaultMeshProvider()(*gameObject());
 }
 
 Collider::ShapeKey MeshCollider::shapeKey() const {
-    auto id = static_cast<double>(reinterpret_cast<std::uintptr_t>(sharedMesh.get()));
-    return {id, sharedMesh ? static_cast<double>(sharedMesh->version) : 0.0,
-            sharedMesh ? static_cast<double>(sharedMesh->vertices.size()) : 0.0, convex ? 1.0 : 0.0, 0, 0};
+    const Mesh* mesh = sharedMesh.value().get();
+    auto id = static_cast<double>(reinterpret_cast<std::uintptr_t>(mesh));
+    return {id, mesh ? static_cast<double>(mesh->version) : 0.0, mesh ? static_cast<double>(mesh->vertices.size()) : 0.0,
+            convex ? 1.0 : 0.0, 0, 0};
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::buildShape(bool staticHost) const {
-    if (!sharedMesh || sharedMesh->vertices.empty()) return nullptr;
+    const Mesh* mesh = sharedMesh.value().get();
+    if (!mesh || mesh->vertices.empty()) return nullptr;
     // A moving body can only carry a convex shape; a static one may keep the exact triangles.
-    if (!convex && staticHost && trianglesValid(*sharedMesh)) return triangleShape(*sharedMesh);
-    if (auto primitive = PrimitiveMeshShape::For(*sharedMesh, kHullMargin)) return primitive;
+    if (!convex && staticHost && trianglesValid(*mesh)) return triangleShape(*mesh);
+    if (auto primitive = PrimitiveMeshShape::For(*mesh, kHullMargin)) return primitive;
     const std::vector<btVector3>& points = ConvexHullCache::PointsFor(sharedMesh->vertices);
     auto hull = std::make_unique<btConvexHullShape>(reinterpret_cast<const btScalar*>(points.data()),
                                                     static_cast<int>(points.size()), static_cast<int>(sizeof(btVector3)));

@@ -6,13 +6,14 @@
 
 #include "platform/core/Mesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsField.h"
 
 namespace platform {
 
 class MeshCollider : public Collider {
 public:
-    std::shared_ptr<Mesh> sharedMesh;
-    bool convex = false;
+    PhysicsField<std::shared_ptr<Mesh>> sharedMesh;
+    PhysicsField<bool> convex = false;
 
     // Finds the mesh an object shows when a mesh collider is added without one (set by the renderer).
     static std::function<std::shared_ptr<Mesh>(GameObject&)>& defaultMeshProvider();
@@ -22,6 +23,7 @@ public:
 protected:
     std::unique_ptr<btCollisionShape> buildShape(bool staticHost) const override;
     ShapeKey shapeKey() const override;
+    const Mesh* shapeMesh() const override { return sharedMesh.value().get(); }
 };
 
 }  // namespace platform

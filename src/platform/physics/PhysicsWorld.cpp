@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mesh.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
@@ -11,11 +12,15 @@
 #include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/PairDispatch.h"
+#include "platform/physics/PhysicsField.h"
 
 namespace platform {
 
 namespace {
 constexpr int kSolverIterations = 12;
+
+bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+constexpr int kBodyWatch = 0, kColliderWatch = 1;  // tags of this world's transform watchers
 
 // Bullet's default pool of 4,096 contact manifolds is 4 MB written through at start-up, a sixth
 // of a short run; a 10-enemy stage peaks near 160. Past the pool Bullet allocates from the heap.
@@ -42,6 +47,9 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // Components normally leave first; cut whatever is left loose so their destructors do not call back.
+    changed_.Clear();
+    for (Rigidbody* rb : bodies_) rb->transform().Unwatch(*rb);
+    for (Collider* c : colliders_) c->transform().Unwatch(*c);
     for (Joint* j : joints_) {
         j->release();
         j->world_ = nullptr;
@@ -167,6 +175,8 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     insert(*rb.body_, rb.gameObject()->layer(), static_cast<Kind>(rb.filterKind()), false);
     rb.appliedLayer_ = rb.gameObject()->layer();
     rb.inWorld_ = true;
+    rb.transform().Watch(changed_, rb, kBodyWatch);
+    if (rb.movePosition_ || rb.moveRotation_) noteMove(rb);
     rehomeBelow(rb.transform());
 }
 
@@ -176,6 +186,10 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
         if (j->involves(rb)) j->release();
     extract(*rb.body_);
     rb.inWorld_ = false;
+    rb.transform().Unwatch(rb);
+    if (rb.moveNoted_) std::erase(moving_, &rb);
+    rb.moveNoted_ = false;
+    std::erase(recheckBodies_, &rb);
     ++bodiesVersion_;
     std::erase(bodies_, &rb);
     rehomeBelow(rb.transform());
@@ -184,7 +198,9 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
 void PhysicsWorld::addCollider(Collider& c) {
     if (std::find(colliders_.begin(), colliders_.end(), &c) != colliders_.end()) return;
     colliders_.push_back(&c);
+    ++collidersVersion_;
     c.world_ = this;
+    c.transform().Watch(changed_, c, kColliderWatch);
     rehome(c, false);
 }
 
@@ -193,6 +209,9 @@ void PhysicsWorld::removeCollider(Collider& c) {
     if (it == colliders_.end()) return;
     colliders_.erase(it);
     ++collidersRemoved_;
+    ++collidersVersion_;
+    c.transform().Unwatch(c);
+    std::erase(recheckColliders_, &c);
     if (c.host_) c.host_->detach(c);
     c.destroyOwnObject();
     c.attached_.reset();
@@ -267,11 +286,14 @@ void PhysicsWorld::refreshCollider(Collider& c) {
         c.builtKind_ = kind;
         insert(*c.object_, layer, static_cast<Kind>(kind), c.builtTrigger_);
     }
-    // Scale and pose come from the transform: unchanged stamp, nothing to redo.
-    if (c.refreshedStamp_ == c.transform().changeStamp()) return;
+    // Scale and pose come from the transform and the centre: both unchanged, nothing to redo.
+    const Vector3 center = c.localCenter();
+    const bool moved = !sameBits(center, c.refreshedCenter_);
+    if (c.refreshedStamp_ == c.transform().changeStamp() && !moved) return;
     bool rescaled = c.applyScale();
-    c.syncOwnObject(rescaled);
+    c.syncOwnObject(rescaled || moved);
     c.refreshedStamp_ = c.transform().changeStamp();
+    c.refreshedCenter_ = center;
 }
 
 // ---------------------------------------------------------------- stepping
@@ -303,10 +325,93 @@ bool PhysicsWorld::colliderSettled(const Collider& c) const {
                center.x == c.refreshedCenter_.x && center.y == c.refreshedCenter_.y && center.z == c.refreshedCenter_.z;
     }
     if (!c.object_) return true;
-    return c.gameObject()->layer() == c.builtLayer_ && c.refreshedStamp_ == stamp && c.ownKind() == c.builtKind_;
+    return c.gameObject()->layer() == c.builtLayer_ && c.refreshedStamp_ == stamp && c.ownKind() == c.builtKind_ &&
+           sameBits(c.localCenter(), c.refreshedCenter_);
+}
+
+PhysicsWorld::Versions PhysicsWorld::versions() const {
+    return {PhysicsFieldWrites::count(), GameObject::layerStamp(), Transform::structureStamp(), bodiesVersion_,
+            collidersVersion_, Object::destroyStamp()};
+}
+
+bool PhysicsWorld::meshesUnchanged() const {
+    for (const WatchedMesh& w : watchedMeshes_)
+        if (w.mesh->version != w.version || w.mesh->vertices.size() != w.vertices) return false;
+    return true;
+}
+
+void PhysicsWorld::noteMove(Rigidbody& rb) {
+    if (rb.moveNoted_) return;
+    rb.moveNoted_ = true;
+    moving_.push_back(&rb);
+}
+
+void PhysicsWorld::reindex() {
+    if (indexedBodies_ != bodiesVersion_) {
+        for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index_ = static_cast<int>(i);
+        indexedBodies_ = bodiesVersion_;
+    }
+    if (indexedColliders_ != collidersVersion_) {
+        for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index_ = static_cast<int>(i);
+        indexedColliders_ = collidersVersion_;
+    }
 }
 
 void PhysicsWorld::syncAll(bool withMoves) {
+    // Queries and character moves sync many times a step, mostly with a few transforms moved and no
+    // setting written: those syncs visit only what moved, in the order the whole walk would.
+    if (syncedOnce_ && versions() == synced_ && meshesUnchanged()) syncChanged(withMoves);
+    else syncEverything(withMoves);
+}
+
+void PhysicsWorld::syncChanged(bool withMoves) {
+    reindex();
+    dirtyBodies_.clear();
+    dirtyColliders_.clear();
+    for (Transform* t : changed_.changed)
+        for (const Transform::Watcher& w : t->watchers()) {
+            if (w.tag == kBodyWatch) dirtyBodies_.push_back(static_cast<Rigidbody*>(w.who));
+            else dirtyColliders_.push_back(static_cast<Collider*>(w.who));
+        }
+    changed_.Clear();
+    dirtyColliders_.insert(dirtyColliders_.end(), recheckColliders_.begin(), recheckColliders_.end());
+    dirtyBodies_.insert(dirtyBodies_.end(), recheckBodies_.begin(), recheckBodies_.end());
+    if (withMoves) dirtyBodies_.insert(dirtyBodies_.end(), moving_.begin(), moving_.end());
+    auto byIndex = [](const auto* a, const auto* b) { return a->index_ < b->index_; };
+    std::sort(dirtyColliders_.begin(), dirtyColliders_.end(), byIndex);
+    dirtyColliders_.erase(std::unique(dirtyColliders_.begin(), dirtyColliders_.end()), dirtyColliders_.end());
+    std::sort(dirtyBodies_.begin(), dirtyBodies_.end(), byIndex);
+    dirtyBodies_.erase(std::unique(dirtyBodies_.begin(), dirtyBodies_.end()), dirtyBodies_.end());
+
+    recheckBodies_.clear();
+    for (Rigidbody* rb : dirtyBodies_)
+        if (!bodySettled(*rb)) {
+            rb->applySettings();
+            if (!bodySettled(*rb)) recheckBodies_.push_back(rb);
+        }
+    recheckColliders_.clear();
+    for (Collider* c : dirtyColliders_) {
+        if (!colliderSettled(*c)) refreshCollider(*c);
+        if (!colliderSettled(*c)) recheckColliders_.push_back(c);
+    }
+    for (Rigidbody* rb : dirtyBodies_) {
+        if (rb->transform().changeStamp() == rb->stamp_ && !(withMoves && (rb->movePosition_ || rb->moveRotation_))) {
+            rb->moved_ = false;
+            continue;
+        }
+        rb->syncFromTransform(withMoves);
+    }
+    if (withMoves) {
+        for (Rigidbody* rb : moving_) rb->moveNoted_ = false;
+        moving_.clear();
+        for (Joint* j : joints_) j->refresh();
+    }
+    if (versions() == synced_) return;
+    // A refresh changed what the walk reads (it should not): the next sync looks at everything.
+    syncedOnce_ = false;
+}
+
+void PhysicsWorld::syncEverything(bool withMoves) {
     // Walks copies, since a call on the way may change the lists (a refilter, a rehome); the copies
     // reuse their storage, as queries and character moves sync many times a step.
     scratchBodies_.assign(bodies_.begin(), bodies_.end());
@@ -328,6 +433,28 @@ void PhysicsWorld::syncAll(bool withMoves) {
     // Queries see no constraints: joints wait for the step's own sync.
     if (withMoves)
         for (Joint* j : joints_) j->refresh();
+
+    // From here on the changed transforms say what the next syncs must look at.
+    changed_.Clear();
+    if (withMoves) {
+        for (Rigidbody* rb : moving_) rb->moveNoted_ = false;
+        moving_.clear();
+    }
+    recheckBodies_.clear();
+    for (Rigidbody* rb : bodies_)
+        if (!bodySettled(*rb)) recheckBodies_.push_back(rb);
+    recheckColliders_.clear();
+    watchedMeshes_.clear();
+    for (Collider* c : colliders_) {
+        if (!colliderSettled(*c)) recheckColliders_.push_back(c);
+        if (const Mesh* m = c->shapeMesh()) watchedMeshes_.push_back({m, m->version, m->vertices.size()});
+    }
+    std::sort(watchedMeshes_.begin(), watchedMeshes_.end(), [](const auto& a, const auto& b) { return a.mesh < b.mesh; });
+    watchedMeshes_.erase(std::unique(watchedMeshes_.begin(), watchedMeshes_.end(),
+                                     [](const auto& a, const auto& b) { return a.mesh == b.mesh; }),
+                         watchedMeshes_.end());
+    synced_ = versions();
+    syncedOnce_ = true;
 }
 
 void PhysicsWorld::OnFixedStep(float dt) {

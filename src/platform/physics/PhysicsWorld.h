@@ -7,6 +7,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/ContactTracker.h"
 
 class btBroadphaseInterface;
@@ -23,6 +24,7 @@ class CharacterController;
 class Collider;
 class Engine;
 class Joint;
+class Mesh;
 class Rigidbody;
 class Transform;
 
@@ -66,6 +68,7 @@ public:
     void removeCollider(Collider& c);
     void addJoint(Joint& j);
     void removeJoint(Joint& j);
+    void noteMove(Rigidbody& rb);  // a pending MovePosition or MoveRotation
     // (Re)inserts an object with its layer filter; removing first drops every cached pair.
     void insert(btCollisionObject& o, int layer, Kind kind, bool trigger);
     void extract(btCollisionObject& o);
@@ -75,6 +78,9 @@ public:
 private:
     void rehome(Collider& c, bool rebuildShape);
     void syncAll(bool withMoves);
+    void syncEverything(bool withMoves);  // looks at every body and collider
+    void syncChanged(bool withMoves);     // only at those whose transforms moved, while no setting changed
+    void reindex();
     void refreshCollider(Collider& c);
     static bool bodySettled(const Rigidbody& rb);      // applySettings would do nothing
     bool colliderSettled(const Collider& c) const;     // refreshCollider would do nothing
@@ -98,6 +104,31 @@ private:
     unsigned long long collidersRemoved_ = 0;
     std::vector<Rigidbody*> scratchBodies_;    // syncAll's copies of the lists
     std::vector<Collider*> scratchColliders_;
+    // What a sync reads besides transforms: while none of it changes, everything but the moved
+    // transforms' bodies and colliders is as the last sync left it.
+    struct Versions {
+        unsigned long long fields, layers, structure, bodies, colliders, destroys;
+        bool operator==(const Versions&) const = default;
+    };
+    Versions versions() const;
+    // Meshes that mesh colliders' shapes are built from: an edit shows only in their version and size.
+    struct WatchedMesh {
+        const Mesh* mesh;
+        unsigned version;
+        size_t vertices;
+    };
+    std::vector<WatchedMesh> watchedMeshes_;  // each held by a collider while listed
+    bool meshesUnchanged() const;
+    Versions synced_{};
+    bool syncedOnce_ = false;
+    unsigned long long collidersVersion_ = 1;  // bumped when a collider joins or leaves
+    unsigned long long indexedBodies_ = 0, indexedColliders_ = 0;
+    Transform::ChangeQueue changed_;          // watched: every body's and collider's transform
+    std::vector<Rigidbody*> moving_;          // bodies with a pending move
+    std::vector<Rigidbody*> recheckBodies_;   // not settled by their last sync: looked at every time
+    std::vector<Collider*> recheckColliders_;
+    std::vector<Rigidbody*> dirtyBodies_;
+    std::vector<Collider*> dirtyColliders_;
     std::vector<Rigidbody*> writeOrder_;  // bodies_ by depth in the hierarchy
     unsigned long long writeOrderBodies_ = 0, writeOrderStructure_ = 0;
     std::array<int, 32> matrix_{};        // row per layer: the layers it collides with

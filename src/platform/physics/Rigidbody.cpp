@@ -81,7 +81,7 @@ void Rigidbody::OnDisable() {
 void Rigidbody::create() {
     if (body_) return;
     compound_ = std::make_unique<btCompoundShape>(true, 0);
-    btRigidBody::btRigidBodyConstructionInfo info(std::max(mass, 1e-6f), nullptr, compound_.get(), btVector3(1, 1, 1));
+    btRigidBody::btRigidBodyConstructionInfo info(std::max(mass.value(), 1e-6f), nullptr, compound_.get(), btVector3(1, 1, 1));
     info.m_friction = kFriction;
     info.m_restitution = 0;
     info.m_linearSleepingThreshold = kSleepLinear;
@@ -197,7 +197,7 @@ bool Rigidbody::keepsRelativePose(const Collider& c) const {
 }
 
 void Rigidbody::updateMassProperties() {
-    float m = std::max(mass, 1e-6f);
+    float m = std::max(mass.value(), 1e-6f);
     // Mass is spread over the children by volume; each child adds its own inertia moved to the pivot.
     btVector3 total(0, 0, 0);
     int n = compound_ ? compound_->getNumChildShapes() : 0;
@@ -280,7 +280,7 @@ void Rigidbody::applySettings() {
 }
 
 void Rigidbody::set_freezeRotation(bool on) {
-    int c = static_cast<int>(constraints) & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
+    int c = static_cast<int>(constraints.value()) & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
     if (on) c |= static_cast<int>(RigidbodyConstraints::FreezeRotation);
     constraints = static_cast<RigidbodyConstraints>(c);
 }
@@ -394,8 +394,15 @@ void Rigidbody::set_rotation(Quaternion q) {
     recordStamp();
 }
 
-void Rigidbody::MovePosition(Vector3 p) { movePosition_ = p; }
-void Rigidbody::MoveRotation(Quaternion q) { moveRotation_ = q; }
+void Rigidbody::MovePosition(Vector3 p) {
+    movePosition_ = p;
+    if (inWorld_) world_->noteMove(*this);
+}
+
+void Rigidbody::MoveRotation(Quaternion q) {
+    moveRotation_ = q;
+    if (inWorld_) world_->noteMove(*this);
+}
 
 // ---------------------------------------------------------------- forces
 
@@ -415,7 +422,7 @@ Vector3 Rigidbody::worldInertia(Vector3 v) const {
 
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     if (!acceptsForces()) return;
-    float m = std::max(mass, 1e-6f);
+    float m = std::max(mass.value(), 1e-6f);
     switch (mode) {
         case ForceMode::Force: body_->applyCentralForce(bt::ToBt(f)); break;
         case ForceMode::Acceleration: body_->applyCentralForce(bt::ToBt(f * m)); break;
@@ -440,7 +447,7 @@ void Rigidbody::AddRelativeTorque(Vector3 t, ForceMode mode) { AddTorque(rotatio
 
 void Rigidbody::AddForceAtPosition(Vector3 f, Vector3 worldPoint, ForceMode mode) {
     if (!acceptsForces()) return;
-    float m = std::max(mass, 1e-6f);
+    float m = std::max(mass.value(), 1e-6f);
     btVector3 rel = bt::ToBt(worldPoint - position());
     switch (mode) {
         case ForceMode::Force: body_->applyForce(bt::ToBt(f), rel); break;

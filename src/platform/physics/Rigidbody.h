@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
+#include "platform/physics/PhysicsField.h"
 
 class btCompoundShape;
 class btRigidBody;
@@ -21,12 +22,12 @@ class PhysicsWorld;
 
 class Rigidbody : public Component {
 public:
-    float mass = 1;
+    PhysicsField<float> mass = 1.0f;
     float drag = 0;
     float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    PhysicsField<bool> useGravity = true;
+    PhysicsField<bool> isKinematic = false;
+    PhysicsField<RigidbodyConstraints> constraints = RigidbodyConstraints::None;
     float maxAngularVelocity = 50;  // rad/s; the ragdoll drive asks for far more than a body should turn
 
     Rigidbody();
@@ -115,6 +116,8 @@ private:
     std::optional<Quaternion> moveRotation_;
     Vector3 preStepVelocity_;
     bool moved_ = false;  // a kinematic move this step: write its pose back
+    bool moveNoted_ = false;  // in the world's list of pending moves
+    int index_ = -1;          // place in the world's list of bodies
 };
 
 }  // namespace platform

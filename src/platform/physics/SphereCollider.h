@@ -1,12 +1,13 @@
 #pragma once
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsField.h"
 
 namespace platform {
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    PhysicsField<Vector3> center;
+    PhysicsField<float> radius = 0.5f;
 
 protected:
     std::unique_ptr<btCollisionShape> buildShape(bool staticHost) const override;

@@ -104,4 +104,55 @@ TEST_F(PhysicsQueries, MeshColliderFromVertices) {
     EXPECT_NEAR(hit.point.y, 0.5f, 0.03f);
 }
 
+TEST_F(PhysicsQueries, EachWriteSinceTheLastQueryReachesTheNext) {
+    // Between two queries of one frame the syncs pass over what did not change: every kind of write
+    // must still show. A ray straight down at x = 0 over a unit box at the origin (top at 0.5), with
+    // a flat mesh below its top (at 0.25) that catches the ray when the box is out of the way.
+    struct Case {
+        const char* name;
+        void (*write)(GameObject& box, Mesh& floor);
+        float stop;  // where the ray stops now
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, Mesh&) {}, 0.5f},
+        {"moved", [](GameObject& b, Mesh&) { b.transform().set_position({0, 1, 0}); }, 1.5f},
+        {"parent moved", [](GameObject& b, Mesh&) { b.transform().parent()->set_localPosition({3, 0, 0}); }, 0.25f},
+        {"size", [](GameObject& b, Mesh&) { b.GetComponent<BoxCollider>()->size = {1, 3, 1}; }, 1.5f},
+        {"centre", [](GameObject& b, Mesh&) { b.GetComponent<BoxCollider>()->center = {0, 1, 0}; }, 1.5f},
+        {"trigger", [](GameObject& b, Mesh&) { b.GetComponent<Collider>()->isTrigger = true; }, 0.25f},
+        {"layer", [](GameObject& b, Mesh&) { b.set_layer(2); }, 0.25f},
+        {"disabled", [](GameObject& b, Mesh&) { b.GetComponent<Collider>()->set_enabled(false); }, 0.25f},
+        {"mesh edit", [](GameObject&, Mesh& m) {
+             for (Vector3& v : m.vertices) v.y = 2;
+             m.MarkChanged();
+         }, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        GameObject* holder = e.CreateGameObject("Holder");
+        GameObject* box = e.CreateGameObject("Box", &holder->transform());
+        box->AddComponent<BoxCollider>();
+        auto floor = std::make_shared<Mesh>();
+        floor->vertices = {{-1, 0.25f, -1}, {3, 0.25f, -1}, {3, 0.25f, 3}, {-1, 0.25f, 3}};
+        floor->triangles = {0, 3, 1, 1, 3, 2};  // split away from the ray
+        e.CreateGameObject("Floor")->AddComponent<MeshCollider>()->sharedMesh = floor;
+        GameObject* crate = e.CreateGameObject("Crate");
+        crate->transform().set_position({10, 0, 0});
+        crate->AddComponent<BoxCollider>();
+        crate->AddComponent<Rigidbody>()->useGravity = false;
+        for (int i = 0; i < 3; ++i) e.RunFrame(e.fixedDeltaTime());
+        RaycastHit hit;
+        auto ray = [&hit] {
+            return Physics::Raycast({0, 10, 0}, Vector3::Down(), hit, 20, Physics::DefaultRaycastLayers,
+                                    QueryTriggerInteraction::Ignore);
+        };
+        ASSERT_TRUE(ray());
+        ASSERT_NEAR(hit.point.y, 0.5f, 0.05f);
+        c.write(*box, *floor);
+        ASSERT_TRUE(ray());
+        EXPECT_NEAR(hit.point.y, c.stop, 0.05f) << "stopped on " << hit.collider->name();
+    }
+}
+
 }  // namespace platform::testing
