@@ -1,6 +1,8 @@
 // What the shipped enemy groups bring to a stage beyond their behaviour: eyes the dummy turns
-// towards the player, a body shape on whichever costume shows, the costume swaps of both flags.
+// towards the player, a body shape on whichever costume shows, the costume swaps of both flags,
+// dead eyes that cover the living ones on every costume.
 #include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,43 @@ TEST(ShippedEnemyLooks, EachCostumeFlagSwapsInItsOwnStage) {
         EXPECT_EQ(enemies.size(), 3u) << c.stage << c.newShape;
         EXPECT_EQ(fat, c.fat) << "stage " << c.stage << " NewShape " << c.newShape;
     }
+}
+
+// In the eye's own space (a ball of radius 0.5 with the pupil's front at 0.55 on its forward
+// axis), whatever scale the costume's death gives: a disc wider than the eye in front of the
+// pupil, and the X in front of the disc.
+TEST(ShippedEnemyLooks, DeadEyesCoverTheLivingEyesOnEveryCostume) {
+    support::GameHarness h(support::ShippedAssets(2));
+    LoadStageWithEveryEnemy(h);
+    const auto enemies = VisibleEnemies(h);
+    ASSERT_EQ(enemies.size(), 3u);
+    std::set<int> costumes;
+    for (game::RagController* rc : enemies) {
+        auto* record = rc->GetComponent<game::EnemyController>();
+        costumes.insert(record->isFat * 2 + record->isBanana);
+        SCOPED_TRACE(rc->transform().parent()->name());
+        ASSERT_EQ(rc->blackEyes.size(), 2u);
+        for (auto& dead : rc->blackEyes) EXPECT_EQ(dead->transform().lossyScale(), Vector3::Zero());
+        rc->DeadAction(rc->head->position());
+        for (auto& dead : rc->blackEyes) {
+            const Transform& eye = *dead->transform().parent();
+            const Transform* lid = dead->transform().Find("Lid");
+            ASSERT_TRUE(lid);
+            auto inEye = [&](const Transform& t, Vector3 local) { return eye.InverseTransformPoint(t.TransformPoint(local)); };
+            const Vector3 centre = inEye(*lid, Vector3::Zero());
+            const float radius = (inEye(*lid, Vector3(0.5f, 0, 0)) - centre).magnitude();
+            EXPECT_GT(centre.z, 0.55f);  // in front of the pupil
+            EXPECT_GE(radius, 0.5f);     // and the eye's whole face
+            EXPECT_LT(radius, 0.6f);
+            for (const char* bar : {"Bar1", "Bar2"}) {
+                const Transform* b = dead->transform().Find(bar);
+                ASSERT_TRUE(b);
+                EXPECT_GT(inEye(*b, Vector3::Zero()).z, centre.z) << bar;
+                EXPECT_GT((inEye(*b, Vector3(0.5f, 0, 0)) - inEye(*b, Vector3::Zero())).magnitude(), 0.3f) << bar;
+            }
+        }
+    }
+    EXPECT_EQ(costumes, (std::set<int>{0, 1, 2}));  // normal, banana, fat
 }
 
 }  // namespace enemytest

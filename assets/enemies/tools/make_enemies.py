@@ -318,13 +318,21 @@ def shape_obj(name, prim, material, position, scale, rotation=None, children=Non
 def face_objects(fat, mats, head):
     """Children of the head's shape (a unit sphere): eyes with their dead eyes, marks, mouth."""
     dead_scale = (0.08, 0.08, 0.1) if fat else (0.45, 0.45, 1)
-    # The cross of a dead eye, sized so that the scale the death gives it shows the same cross.
-    bar = (0.45 * 1.7 / dead_scale[0], 0.45 * 0.32 / dead_scale[1], 0.5 / dead_scale[2])
+
+    def undo(size, pos=(0, 0, 0), axes=(0, 1, 2)):
+        """Eye-space size and place of a dead-eye part under the scale the death gives its holder
+        (`axes`: the holder's axis along each of the part's own)."""
+        return [size[k] / dead_scale[axes[k]] for k in range(3)], [pos[k] / dead_scale[k] for k in range(3)]
+    # A dead eye: a white disc just in front of the living eye, a little wider, hiding its pupil,
+    # and a black X lying on it; the same in eye space whatever scale the costume's death gives.
+    lid, lid_at = undo((1.08, 0.02, 1.08), (0, 0, 0.58), axes=(0, 2, 1))  # a cylinder turned to face forward
+    bar, bar_at = undo((0.85, 0.22, 0.03), (0, 0, 0.605))
     eyes = []
     for side, x in (("L", -0.17), ("R", 0.17)):
-        dead = {"name": "DeadEye" + side, "position": [0, 0, 0.42], "scale": [0, 0, 0], "children": [
-            shape_obj("Bar1", "Cube", mats["black"], (0, 0, 0), bar, (0, 0, 45)),
-            shape_obj("Bar2", "Cube", mats["black"], (0, 0, 0), bar, (0, 0, -45))]}
+        dead = {"name": "DeadEye" + side, "scale": [0, 0, 0], "children": [
+            shape_obj("Lid", "Cylinder", mats["white"], lid_at, lid, (90, 0, 0)),
+            shape_obj("Bar1", "Cube", mats["black"], bar_at, bar, (0, 0, 45)),
+            shape_obj("Bar2", "Cube", mats["black"], bar_at, bar, (0, 0, -45))]}
         eyes.append(shape_obj("Eye" + side, "Sphere", mats["white"], (x, 0, 0), (0.2, 0.24, 0.12), children=[
             shape_obj("Pupil" + side, "Sphere", mats["black"], (0, -0.05, 0.3), (0.55, 0.55, 0.5)), dead]))
     return [
