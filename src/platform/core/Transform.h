@@ -113,7 +113,8 @@ private:
     void invalidate();
     static void noteStructureChanged();
     void touchLocal();  // an own write: invalidates and takes the new stamp as the local one
-    void updateWorld() const;
+    void updatePose() const;   // world position and rotation
+    void updateWorld() const;  // those and the matrix
     const Matrix4x4& worldInverse() const;  // localToWorldMatrix().inverse(), kept until the pose changes
 
     Vector3 localPosition_;
@@ -122,6 +123,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
+    mutable bool poseDirty_ = true;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable Matrix4x4 worldInverse_;
