@@ -48,6 +48,7 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
     if (go->scene_ == persistentScene_.get()) return;
     if (go->scene_) std::erase(go->scene_->roots_, go);
     persistentScene_->roots_.push_back(go);
+    Transform::noteStructureChanged();
     Scene* s = persistentScene_.get();
     go->transform().Walk([s](Transform& t) { t.gameObject()->scene_ = s; });
 }

@@ -41,6 +41,7 @@ void Transform::Unwatch(Component& who) {
 }
 
 void Transform::invalidate() {
+    poseDirty_ = true;
     worldDirty_ = true;
     inverseDirty_ = true;
     stamp_ = ++stampCounter;
@@ -57,21 +58,29 @@ void Transform::touchLocal() {
 }
 
 unsigned long long Transform::structureStamp() { return structureCounter; }
+void Transform::noteStructureChanged() { ++structureCounter; }
 unsigned long long Transform::latestStamp() { return stampCounter; }
 
-void Transform::updateWorld() const {
-    if (!worldDirty_) return;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+void Transform::updatePose() const {
+    if (!poseDirty_) return;
     if (parent_) {
         parent_->updateWorld();
-        world_ = parent_->world_ * local;
         worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
         worldPosition_ = parent_->world_.MultiplyPoint(localPosition_);
     } else {
-        world_ = local;
         worldRotation_ = localRotation_;
         worldPosition_ = localPosition_;
     }
+    poseDirty_ = false;
+}
+
+void Transform::updateWorld() const {
+    // The matrix waits until something asks for it: most leaves (a hand, a foot) are only asked where they are.
+    if (!worldDirty_) return;
+    updatePose();
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) parent_->updateWorld();
+    world_ = parent_ ? parent_->world_ * local : local;
     worldDirty_ = false;
 }
 
@@ -99,12 +108,12 @@ void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::position() const {
-    updateWorld();
+    updatePose();
     return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    updateWorld();
+    updatePose();
     return worldRotation_;
 }
 
@@ -285,6 +294,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    ++structureCounter;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

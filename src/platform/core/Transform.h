@@ -79,8 +79,8 @@ public:
 
     // Bumped whenever this transform's world pose may have changed (its own or an ancestor's write).
     unsigned long long changeStamp() const { return stamp_; }
-    // Bumped whenever any transform anywhere changes parent: caches of "the nearest X above" hold
-    // while it stays the same.
+    // Bumped whenever any transform anywhere changes parent, its place among its siblings or its
+    // scene: caches of "the nearest X above" or of hierarchy order hold while it stays the same.
     static unsigned long long structureStamp();
     // The change stamp of this transform's last own write (of its local pose, scale or parent); an
     // ancestor's write leaves it. The pose relative to an ancestor holds while every transform
@@ -111,8 +111,10 @@ private:
     friend class GameObject;
     friend class Engine;
     void invalidate();
+    static void noteStructureChanged();
     void touchLocal();  // an own write: invalidates and takes the new stamp as the local one
-    void updateWorld() const;
+    void updatePose() const;   // world position and rotation
+    void updateWorld() const;  // those and the matrix
     const Matrix4x4& worldInverse() const;  // localToWorldMatrix().inverse(), kept until the pose changes
 
     Vector3 localPosition_;
@@ -121,6 +123,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
+    mutable bool poseDirty_ = true;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable Matrix4x4 worldInverse_;

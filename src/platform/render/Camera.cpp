@@ -32,18 +32,17 @@ Camera::~Camera() = default;
 
 void Camera::Awake() { Renderer::Ensure(gameObject()->engine()); }
 
-void Camera::OnEnable() { Renderer::Ensure(gameObject()->engine()).cameraEnabled(*this); }
+void Camera::OnEnable() { Renderer::Ensure(gameObject()->engine()).Join(*this); }
 
 void Camera::OnDisable() {
-    if (auto* r = gameObject()->engine().system<Renderer>()) r->cameraDisabled(*this);
+    if (auto* r = gameObject()->engine().system<Renderer>()) r->Leave(*this);
 }
 
 Camera* Camera::main() {
     if (!Engine::hasCurrent()) return nullptr;
-    // Asked every frame: the enabled cameras answer when just one of them can be it; otherwise
-    // the first in hierarchy order decides.
+    // Asked many times a frame: the renderer's list of cameras answers in hierarchy order.
     if (auto* r = Engine::current().system<Renderer>())
-        if (Camera* only = r->onlyMainCameraCandidate()) return only;
+        if (Camera* first = r->firstMainCamera()) return first;
     for (GameObject* g : Engine::current().FindGameObjectsWithTag("MainCamera"))
         for (Camera* c : g->GetComponents<Camera>())
             if (c->enabled()) return c;

@@ -1,5 +1,6 @@
 #include "platform/render/Light.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Renderer.h"
@@ -17,5 +18,11 @@ RAGTAP_COMPONENT(Light, r) {
 Light::~Light() = default;
 
 void Light::Awake() { Renderer::Ensure(gameObject()->engine()); }
+
+void Light::OnEnable() { Renderer::Ensure(gameObject()->engine()).Join(*this); }
+
+void Light::OnDisable() {
+    if (auto* r = gameObject()->engine().system<Renderer>()) r->Leave(*this);
+}
 
 }  // namespace platform

@@ -12,6 +12,8 @@ class Light : public Component {
 public:
     ~Light() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     int type = static_cast<int>(LightType::Directional);
     Color color = Color::White();

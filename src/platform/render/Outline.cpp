@@ -1,5 +1,6 @@
 #include "platform/render/Outline.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Renderer.h"
@@ -13,5 +14,11 @@ RAGTAP_COMPONENT(Outline, r) {
 Outline::~Outline() = default;
 
 void Outline::Awake() { Renderer::Ensure(gameObject()->engine()); }
+
+void Outline::OnEnable() { Renderer::Ensure(gameObject()->engine()).Join(*this); }
+
+void Outline::OnDisable() {
+    if (auto* r = gameObject()->engine().system<Renderer>()) r->Leave(*this);
+}
 
 }  // namespace platform

@@ -15,6 +15,8 @@ class Outline : public Component {
 public:
     ~Outline() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float width = 1.0f;
     Color color = Color::Black();

@@ -43,7 +43,12 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+    Renderer::Ensure(gameObject()->engine()).Join(*this);
     if (playOnAwake && !playing_) playSelf();
+}
+
+void ParticleSystem::OnDisable() {
+    if (auto* r = gameObject()->engine().system<Renderer>()) r->Leave(*this);
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }

@@ -26,6 +26,7 @@ public:
     ~ParticleSystem() override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     float duration = 1.0f;

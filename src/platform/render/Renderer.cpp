@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/core/EngineTree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -15,6 +14,7 @@
 #include "platform/render/AssetLoaders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Light.h"
@@ -70,6 +70,14 @@ void bindTexture(Texture* tex, ShaderProgram& p) {
     p.Set("uHasTexture", id ? 1 : 0);
 }
 
+// A mirroring transform (negative determinant) turns the mesh's clockwise front faces round.
+bool mirrors(const Matrix4x4& m) {
+    const auto& a = m.m;
+    const float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                      a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    return det < 0;
+}
+
 struct DrawItem {
     RendererComponent* renderer;
     std::shared_ptr<Mesh> mesh;
@@ -77,7 +85,7 @@ struct DrawItem {
     float distance;
 };
 
-void setFrameUniforms(ShaderProgram& lit, const Camera& cam, const Matrix4x4& viewProj, Engine& engine) {
+void setFrameUniforms(ShaderProgram& lit, const Camera& cam, const Matrix4x4& viewProj, const std::vector<Light*>& lights) {
     lit.Use();
     lit.Set("uViewProj", viewProj);
     lit.Set("uCameraPos", cam.transform().position());
@@ -85,7 +93,7 @@ void setFrameUniforms(ShaderProgram& lit, const Camera& cam, const Matrix4x4& vi
     lit.Set("uAmbient", Vector3(a.r, a.g, a.b));
     Vector3 dirDir(0, -1, 0), dirColor;
     int spots = 0;
-    for (Light* l : engine.FindObjectsOfType<Light>()) {
+    for (Light* l : lights) {
         Color c = l->color * l->intensity;
         Vector3 rgb(c.r, c.g, c.b);
         if (l->lightType() == LightType::Directional) {
@@ -129,26 +137,10 @@ Renderer& Renderer::Ensure(Engine& engine) {
     return r;
 }
 
-void Renderer::cameraEnabled(Camera& camera) {
-    for (auto& c : cameras_)
-        if (c.raw() == &camera) return;
-    cameras_.emplace_back(&camera);
-}
-
-void Renderer::cameraDisabled(Camera& camera) {
-    std::erase_if(cameras_, [&camera](const Ref<Camera>& c) { return c.raw() == &camera || !c; });
-}
-
-Camera* Renderer::onlyMainCameraCandidate() const {
-    Camera* found = nullptr;
-    for (auto& ref : cameras_) {
-        Camera* c = ref.get();
-        if (!c || c->destroying() || !c->enabled() || !engine_tree::runnable(c->gameObject())) continue;
-        if (c->gameObject()->tag() != "MainCamera") continue;
-        if (found) return nullptr;
-        found = c;
-    }
-    return found;
+Camera* Renderer::firstMainCamera() {
+    for (Camera* c : cameras_.Live())
+        if (c->gameObject()->tag() == "MainCamera") return c;
+    return nullptr;
 }
 
 Engine& Renderer::engine() const { return engine_ ? *engine_ : Engine::current(); }
@@ -189,7 +181,7 @@ RenderTexture* Renderer::screenTarget() {
 
 void Renderer::OnRender() {
     if (!render::GlContext::available() || !ensureGpu()) return;
-    std::vector<Camera*> cams = engine().FindObjectsOfType<Camera>();
+    std::vector<Camera*> cams = cameras_.Live();  // a copy: Camera::main() reads the list too
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cams)
         if (c->targetTexture) RenderCamera(*c);
@@ -232,7 +224,6 @@ bool Renderer::RenderCamera(Camera& camera) {
 
 void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
     Gpu& g = *gpu_;
-    Engine& eng = engine();
     Matrix4x4 view = cam.viewMatrix(), proj = cam.projectionMatrix();
     Matrix4x4 viewProj = proj * view;
     glViewport(0, 0, width, height);
@@ -272,12 +263,17 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
 
     // Gather.
     std::vector<DrawItem> opaque, transparent;
-    std::vector<RendererComponent*> renderers = eng.FindObjectsOfType<RendererComponent>();
     Vector3 camPos = cam.transform().position();
-    for (RendererComponent* r : renderers) {
+    // What lies wholly outside the view reaches no pixel: skipped before the driver shades it.
+    const render::Frustum frustum(viewProj);
+    for (RendererComponent* r : renderers_.Live()) {
         if (!layerVisible(cam, *r->gameObject())) continue;
         std::shared_ptr<Mesh> mesh = r->drawMesh();
         if (!mesh) continue;
+        Vector3 centre;
+        float radius;
+        r->BoundingSphere(mesh, r->transform().localToWorldMatrix(), centre, radius);
+        if (!frustum.MayShow(centre, radius)) continue;
         float d = Vector3::Distance(camPos, r->transform().position());
         if (r->sharedMaterials.empty()) {
             opaque.push_back({r, mesh, &defaultMaterial(), d});
@@ -296,11 +292,18 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         return a.distance > b.distance;
     });
 
-    setFrameUniforms(g.lit, cam, viewProj, eng);
+    setFrameUniforms(g.lit, cam, viewProj, lights_.Live());
+    bool mirrored = false;  // the front-face winding now set: clockwise unless mirrored
+    auto windFor = [&mirrored](const Matrix4x4& model) {
+        if (mirrors(model) == mirrored) return;
+        mirrored = !mirrored;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    };
     auto drawItem = [&](const DrawItem& it) {
         int count = g.meshes.Bind(it.mesh);
         if (count == 0) return;
         const Matrix4x4& model = it.renderer->transform().localToWorldMatrix();
+        windFor(model);
         float normal[9];
         render::NormalMatrix(model, normal);
         g.lit.Use();
@@ -323,8 +326,11 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
     for (const DrawItem& it : opaque) drawItem(it);
 
     // Outlines.
-    std::vector<Outline*> outlines = eng.FindObjectsOfType<Outline>();
+    const std::vector<Outline*> outlines = outlines_.Live();
     auto drawHull = [&](Outline& o) {
+        // The hull is pushed out on screen by its width: the side planes move out as far.
+        const float px = o.pixelWidth(height);
+        const render::Frustum hullFrustum(viewProj, 2.0f * px / static_cast<float>(width), 2.0f * px / static_cast<float>(height));
         g.outline.Use();
         g.outline.Set("uViewProj", viewProj);
         g.outline.Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
@@ -333,9 +339,15 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         for (RendererComponent* r : o.GetComponentsInChildren<RendererComponent>()) {
             if (!r->enabled()) continue;
             auto mesh = r->drawMesh();
+            if (!mesh) continue;
+            const Matrix4x4& model = r->transform().localToWorldMatrix();
+            Vector3 centre;
+            float radius;
+            r->BoundingSphere(mesh, model, centre, radius);
+            if (!hullFrustum.MayShow(centre, radius)) continue;
             int count = g.meshes.BindSmooth(mesh);
             if (count == 0) continue;
-            const Matrix4x4& model = r->transform().localToWorldMatrix();
+            windFor(model);
             float normal[9];
             render::NormalMatrix(model, normal);
             g.outline.Set("uModel", model);
@@ -352,6 +364,7 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
             if (!r->enabled()) continue;
             int count = g.meshes.Bind(r->drawMesh());
             if (count == 0) continue;
+            windFor(r->transform().localToWorldMatrix());
             float normal[9];
             render::NormalMatrix(r->transform().localToWorldMatrix(), normal);
             g.outline.Set("uModel", r->transform().localToWorldMatrix());
@@ -374,7 +387,7 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
     Vector3 right = cam.transform().right(), up = cam.transform().up();
     glDisable(GL_CULL_FACE);
     g.batch.Begin(g.quad, viewProj, true);
-    for (ParticleSystem* ps : eng.FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* ps : particles_.Live()) {
         if (!layerVisible(cam, *ps->gameObject())) continue;
         for (const Particle& p : ps->particles()) {
             Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
@@ -413,6 +426,7 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         glEnable(GL_DEPTH_TEST);
         glCullFace(GL_BACK);
     }
+    windFor(Matrix4x4());
     glBindVertexArray(0);
 }
 

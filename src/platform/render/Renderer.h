@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/HierarchyList.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/render/Rect.h"
@@ -20,6 +21,10 @@ namespace platform {
 
 class Camera;
 class Engine;
+class Light;
+class Outline;
+class ParticleSystem;
+class RendererComponent;
 class RenderTexture;
 class Sprite;
 class Texture;
@@ -47,11 +52,20 @@ public:
     // The last GL problem (shader build failure); empty when none.
     const std::string& lastError() const { return lastError_; }
 
-    // ---- cameras whose OnEnable ran (and OnDisable not since)
-    void cameraEnabled(Camera& camera);
-    void cameraDisabled(Camera& camera);
-    // The one enabled camera on a live object tagged "MainCamera", or null when none or several.
-    Camera* onlyMainCameraCandidate() const;
+    // ---- what draws: components join in OnEnable and leave in OnDisable, so a frame needs no
+    // search of the scene.
+    void Join(Camera& c) { cameras_.Add(&c); }
+    void Leave(Camera& c) { cameras_.Remove(&c); }
+    void Join(RendererComponent& r) { renderers_.Add(&r); }
+    void Leave(RendererComponent& r) { renderers_.Remove(&r); }
+    void Join(Light& l) { lights_.Add(&l); }
+    void Leave(Light& l) { lights_.Remove(&l); }
+    void Join(Outline& o) { outlines_.Add(&o); }
+    void Leave(Outline& o) { outlines_.Remove(&o); }
+    void Join(ParticleSystem& p) { particles_.Add(&p); }
+    void Leave(ParticleSystem& p) { particles_.Remove(&p); }
+    // The first enabled camera, in hierarchy order, on a live object tagged "MainCamera"; null when none.
+    Camera* firstMainCamera();
 
     // ---- overlay (UI). The hook runs after the cameras with (Screen::width, Screen::height);
     // inside it, coordinates are screen pixels from the bottom left.
@@ -72,7 +86,11 @@ private:
     void beginOverlayRun(bool world);
     Engine& engine() const;
     std::unique_ptr<Gpu> gpu_;
-    std::vector<Ref<Camera>> cameras_;
+    HierarchyList<Camera> cameras_;
+    HierarchyList<RendererComponent> renderers_;
+    HierarchyList<Light> lights_;
+    HierarchyList<Outline> outlines_;
+    HierarchyList<ParticleSystem> particles_;
     Engine* engine_ = nullptr;
     std::shared_ptr<RenderTexture> screen_;
     std::function<void(int, int)> overlay_;

@@ -1,7 +1,9 @@
 #include "platform/render/RendererComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 
@@ -10,6 +12,30 @@ namespace platform {
 RendererComponent::~RendererComponent() = default;
 
 void RendererComponent::Awake() { Renderer::Ensure(gameObject()->engine()); }
+
+void RendererComponent::OnEnable() { Renderer::Ensure(gameObject()->engine()).Join(*this); }
+
+void RendererComponent::OnDisable() {
+    if (auto* r = gameObject()->engine().system<Renderer>()) r->Leave(*this);
+}
+
+void RendererComponent::BoundingSphere(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model, Vector3& centre,
+                                       float& radius) {
+    // Same owner: the weak reference keeps the mesh's control block, so no other mesh can share it.
+    const bool same = !boundsOf_.owner_before(mesh) && !mesh.owner_before(boundsOf_) && !boundsOf_.expired();
+    if (!same || boundsVersion_ != mesh->version) {
+        const Vector3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+        boundsCentre_ = (lo + hi) * 0.5f;
+        boundsExtents_ = (hi - lo) * 0.5f;
+        boundsOf_ = mesh;
+        boundsVersion_ = mesh->version;
+    }
+    centre = model.MultiplyPoint(boundsCentre_);
+    float scale = 0;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, model.m[0][c] * model.m[0][c] + model.m[1][c] * model.m[1][c] + model.m[2][c] * model.m[2][c]);
+    radius = boundsExtents_.magnitude() * std::sqrt(scale);
+}
 
 std::shared_ptr<Material> RendererComponent::sharedMaterial() const {
     return sharedMaterials.empty() ? nullptr : sharedMaterials[0];

@@ -14,6 +14,8 @@ class RendererComponent : public Component {
 public:
     ~RendererComponent() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::vector<std::shared_ptr<Material>> sharedMaterials;
 
@@ -29,11 +31,17 @@ public:
 
     // The mesh to draw this frame (deformed for skinned renderers); may be null.
     virtual std::shared_ptr<Mesh> drawMesh() = 0;
+    // A sphere holding `mesh` (what drawMesh gave) where `model` puts it.
+    void BoundingSphere(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model, Vector3& centre, float& radius);
 
 private:
     std::shared_ptr<Material> instanced(size_t i);
     void pruneInstances();
     std::vector<std::shared_ptr<Material>> instances_;  // this renderer's own copies
+    // The local box of the mesh last asked about, until it changes.
+    std::weak_ptr<Mesh> boundsOf_;
+    unsigned boundsVersion_ = 0;
+    Vector3 boundsCentre_, boundsExtents_;
 };
 
 }  // namespace platform

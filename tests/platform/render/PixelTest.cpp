@@ -1,5 +1,7 @@
 // What the GL renderer draws, read back from pixels. Needs a display (the test script runs under
 // xvfb-run); without one these tests are skipped.
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "RenderFixture.h"
@@ -177,6 +179,115 @@ TEST_F(RenderPixels, OutlineFramesTheCubeWhileEnabled) {
     engine->RunFrame();
     EXPECT_EQ(ScreenPixel(x, H / 2), Color::Green());
     EXPECT_GT(ScreenPixel(W / 2, H / 2).r, 0.8f);  // the see-through outline leaves the cube itself
+}
+
+TEST_F(RenderPixels, WhatDrawsFollowsEnablesAndActivations) {
+    GameObject* cube = Cube({0, 0, 0}, Color::Red());
+    Light* sun = engine->FindObjectOfType<Light>();
+    engine->RunFrame();
+    const Color lit = ScreenPixel(W / 2, H / 2);
+    ASSERT_GT(lit.r, 0.8f);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool drawn, litBySun;
+    };
+    const Step steps[] = {
+        {"renderer disabled", [&] { cube->GetComponent<MeshRenderer>()->set_enabled(false); }, false, true},
+        {"renderer enabled", [&] { cube->GetComponent<MeshRenderer>()->set_enabled(true); }, true, true},
+        {"sun disabled", [&] { sun->set_enabled(false); }, true, false},
+        {"sun enabled", [&] { sun->set_enabled(true); }, true, true},
+        {"cube deactivated", [&] { cube->SetActive(false); }, false, true},
+        {"cube activated", [&] { cube->SetActive(true); }, true, true},
+        {"cube under an inactive parent", [&] {
+             GameObject* hidden = engine->CreateGameObject("Hidden");
+             hidden->SetActive(false);
+             cube->transform().SetParent(&hidden->transform());
+         }, false, true},
+        {"parent activated", [&] { cube->transform().parent()->gameObject()->SetActive(true); }, true, true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        engine->RunFrame();
+        const Color c = ScreenPixel(W / 2, H / 2);
+        if (!s.drawn) EXPECT_EQ(c, Color::Blue()) << s.what;
+        else if (s.litBySun) EXPECT_EQ(c, lit) << s.what;
+        else EXPECT_LT(c.r, lit.r - 0.3f) << s.what;
+    }
+}
+
+// Mirroring turns a mesh's faces round: drawn with the plain winding, a mirrored cube shows its
+// inside, unlit, and its outline's hull covers it.
+TEST_F(RenderPixels, MirroredObjectsDrawLikeTheirOriginal) {
+    GameObject* plain = Cube({0, 0, 0}, Color::Red());
+    engine->RunFrame();
+    const Color expected = ScreenPixel(W / 2, H / 2);
+    ASSERT_GT(expected.r, 0.8f);
+    engine->DestroyImmediate(plain);
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+    };
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        bool underMirroredParent, outlined;
+    };
+    const Case cases[] = {
+        {"mirrored in x", {-1, 1, 1}, false, false},
+        {"mirrored in y", {1, -1, 1}, false, false},
+        {"mirrored in z", {1, 1, -1}, false, false},
+        {"mirrored in all three", {-1, -1, -1}, false, false},
+        {"mirrored twice: a turn", {-1, -1, 1}, false, false},
+        {"under a mirrored parent", {1, 1, 1}, true, false},
+        {"mirrored with an outline", {-1, 1, 1}, false, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* cube = Cube({0, 0, 0}, Color::Red());
+        cube->transform().set_localScale(c.scale);
+        GameObject* root = cube;
+        if (c.underMirroredParent) {
+            root = engine->CreateGameObject("Mirror");
+            root->transform().set_localScale({-1, 1, 1});
+            cube->transform().SetParent(&root->transform(), false);
+        }
+        if (c.outlined) {
+            auto* outline = cube->AddComponent<Outline>();
+            outline->color = Color::Green();
+            outline->width = 15;
+        }
+        engine->RunFrame();
+        EXPECT_TRUE(near(ScreenPixel(W / 2, H / 2), expected)) << c.what;
+        engine->DestroyImmediate(root);
+    }
+}
+
+// What lies past the screen's edge is skipped, but never what still reaches into it: a cube
+// across the edge, and the outline of a small cube just outside, which is pushed out on screen.
+TEST_F(RenderPixels, ThingsAtTheEdgeOfTheViewStillDraw) {
+    const float halfWidth = 3 * std::tan(30 * Mathf::Deg2Rad) * W / H;  // at the cube's depth
+    const float pixel = 2 * halfWidth / W;
+    struct Case {
+        const char* what;
+        float size, gapPixels;  // the cube's near side this far past the right edge
+        float outlineWidth;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"a cube across the edge", 1, -3, 0, Color::Red()},
+        {"the outline of a small cube just outside", 0.05f, 3, 30, Color::Green()},
+    };
+    for (const Case& c : cases) {
+        GameObject* cube = Cube({halfWidth + c.gapPixels * pixel + c.size / 2, 0, 0}, Color::Red(), c.size);
+        cube->GetComponent<MeshRenderer>()->sharedMaterial()->shader = "Unlit";
+        if (c.outlineWidth > 0) {
+            auto* outline = cube->AddComponent<Outline>();
+            outline->color = Color::Green();
+            outline->width = c.outlineWidth;
+        }
+        engine->RunFrame();
+        EXPECT_EQ(ScreenPixel(W - 1, H / 2), c.seen) << c.what;
+        engine->DestroyImmediate(cube);
+    }
 }
 
 }  // namespace
