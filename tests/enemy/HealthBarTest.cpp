@@ -148,10 +148,13 @@ TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
         SCOPED_TRACE(c.name);
         eye->transform().set_position(head + c.from);
         s.h.Step(2);
+        int seen = 0;
         for (Transform* label : {&name->transform(), &frame}) {
             const Vector2 size = label->gameObject()->GetComponent<RectTransform>()->size();
             const Vector3 scale = label->lossyScale();
             const Vector3 at = label->position();
+            if (camera->WorldToScreenPoint(at).z <= 0) continue;  // behind the camera: not drawn at all
+            ++seen;
             const Vector3 left = camera->WorldToScreenPoint(at - Vector3(size.x * 0.5f * scale.x, 0, 0));
             const Vector3 right = camera->WorldToScreenPoint(at + Vector3(size.x * 0.5f * scale.x, 0, 0));
             const Vector3 top = camera->WorldToScreenPoint(at + Vector3(0, size.y * 0.5f * scale.y, 0));
@@ -161,6 +164,7 @@ TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
             EXPECT_LE(top.y, 960.5f) << label->name();
             EXPECT_GE(bottom.y, -0.5f) << label->name();
         }
+        EXPECT_GE(seen, 1);
     }
     eye->transform().set_position(head + Vector3(0, 0, -8));
     s.h.Step(2);
