@@ -1,6 +1,7 @@
 #include "platform/core/Mesh.h"
 
 #include <cmath>
+#include <map>
 
 namespace platform {
 
@@ -152,7 +153,9 @@ Vector3 Mesh::boundsMax() const {
     return hi;
 }
 
-std::shared_ptr<Mesh> Mesh::Primitive(const std::string& kind) {
+namespace {
+
+std::shared_ptr<Mesh> buildPrimitive(const std::string& kind) {
     std::shared_ptr<Mesh> m;
     if (kind == "Cube") m = cube();
     else if (kind == "Sphere") m = roundBody(0.5f, 0, 24, 16);
@@ -170,6 +173,21 @@ std::shared_ptr<Mesh> Mesh::Primitive(const std::string& kind) {
     m->name = kind;
     m->MarkChanged();
     return m;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Primitive(const std::string& kind) {
+    // Every stage load asks for hundreds; each gets its own copy of one built once, as callers
+    // may change theirs.
+    static std::map<std::string, std::shared_ptr<const Mesh>> built;
+    auto it = built.find(kind);
+    if (it == built.end()) {
+        std::shared_ptr<const Mesh> made = buildPrimitive(kind);
+        if (!made) return nullptr;
+        it = built.emplace(kind, std::move(made)).first;
+    }
+    return std::make_shared<Mesh>(*it->second);
 }
 
 }  // namespace platform

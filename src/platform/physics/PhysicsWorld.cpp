@@ -38,7 +38,9 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<LayerPairFilter>()) {
     dispatcher_->setNearCallback(PairDispatch::NearCallback);
-    world_ = std::make_unique<PhysicsDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    auto world = std::make_unique<PhysicsDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world->afterIntegrate = [this] { projectJoints(); };
+    world_ = std::move(world);
     world_->setGravity(bt::ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->getSolverInfo().m_numIterations = kSolverIterations;
@@ -221,12 +223,14 @@ void PhysicsWorld::removeCollider(Collider& c) {
 }
 
 void PhysicsWorld::addJoint(Joint& j) {
+    ++jointsVersion_;
     if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
     j.world_ = this;
     j.tryBuild();
 }
 
 void PhysicsWorld::removeJoint(Joint& j) {
+    ++jointsVersion_;
     j.release();
     std::erase(joints_, &j);
     j.world_ = nullptr;
@@ -488,6 +492,25 @@ void PhysicsWorld::OnFixedStep(float dt) {
     inStep_ = false;
     writeBack();
     contacts_.Update(*this);
+}
+
+void PhysicsWorld::projectJoints() {
+    // Parents before children, so that a child is put back on where its parent has been put.
+    if (projectOrderJoints_ != jointsVersion_ || projectOrderStructure_ != Transform::structureStamp()) {
+        std::vector<std::pair<int, Joint*>> order;
+        order.reserve(joints_.size());
+        for (Joint* j : joints_) {
+            int depth = 0;
+            for (Transform* t = j->transform().parent(); t; t = t->parent()) ++depth;
+            order.emplace_back(depth, j);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        projectOrder_.clear();
+        for (auto& [depth, j] : order) projectOrder_.push_back(j);
+        projectOrderJoints_ = jointsVersion_;
+        projectOrderStructure_ = Transform::structureStamp();
+    }
+    for (Joint* j : projectOrder_) j->project();
 }
 
 void PhysicsWorld::writeBack() {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/FileBytes.h"
 
 namespace platform::safefile {
 
@@ -87,18 +87,11 @@ ReadResult Read(const std::string& path, std::string& text, std::string& error) 
         error = "it is not a plain file";
         return ReadResult::Unreadable;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = errnoText();
+    // Bounded, and never blocking on a pipe swapped in since the look above.
+    if (!ReadFileBytes(path, text, error)) {
+        text.clear();
         return ReadResult::Unreadable;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = "read failed";
-        return ReadResult::Unreadable;
-    }
-    text = ss.str();
     return ReadResult::Ok;
 }
 

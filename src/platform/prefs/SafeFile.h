@@ -9,7 +9,7 @@ namespace platform::safefile {
 
 enum class ReadResult { Ok, Missing, Unreadable };
 
-// Whole file into `text`; `error` says why when Unreadable.
+// Whole file into `text` (a plain file of at most 64 MB); `error` says why when Unreadable.
 ReadResult Read(const std::string& path, std::string& text, std::string& error);
 
 // Writes `text` to path + ".tmp" in the same folder (a stale one removed first, then created

@@ -263,6 +263,21 @@ TEST(PrefsStore, UnreadableFileIsNeverOverwritten) {
     EXPECT_TRUE(fs::is_directory(path));
 }
 
+// No preferences file is that large: it is not read whole into memory, and not overwritten.
+TEST(PrefsStore, AHugeFileIsNotReadAndNeverOverwritten) {
+    support::TempDir dir;
+    const std::string path = dir / "prefs.json";
+    support::WriteText(path, "{\"totalLevel\": 80}");
+    fs::resize_file(path, (size_t{64} << 20) + 1);  // sparse: takes no disk
+    LogCapture log;
+    PrefsStore s(path);
+    EXPECT_FALSE(s.Load());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path + " cannot be read (it is larger than 64 MB)"));
+    s.SetInt("totalLevel", 1);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(fs::file_size(path), (size_t{64} << 20) + 1);
+}
+
 TEST(PlayerPrefs, EngineSavesAtSceneLoadAndAtQuit) {
     support::TempDir dir;
     const std::string path = dir / "prefs.json";

@@ -55,6 +55,16 @@ TEST(RenderMesh, PrimitivesAreClosedSaneShapes) {
     }
 }
 
+TEST(RenderMesh, EachCallGetsAPrimitiveOfItsOwn) {
+    std::shared_ptr<Mesh> first = Mesh::Primitive("Sphere");
+    const std::vector<Vector3> shape = first->vertices;
+    first->vertices[0] = {9, 9, 9};
+    first->MarkChanged();
+    std::shared_ptr<Mesh> second = Mesh::Primitive("Sphere");
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(second->vertices, shape);
+}
+
 TEST(RenderMesh, QuadFacesBackAndPlaneFacesUp) {
     EXPECT_EQ(Mesh::Primitive("Quad")->normals[0], Vector3::Back());
     EXPECT_EQ(Mesh::Primitive("Plane")->normals[0], Vector3::Up());
