@@ -9,6 +9,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerController.h"
+#include "support/BotSteer.h"
 
 namespace bench {
 
@@ -16,7 +17,6 @@ using namespace platform;
 
 namespace {
 constexpr float kStickX = 270, kStickY = 200;  // where the joystick finger goes down
-constexpr float kPunchRange = 3.0f;
 constexpr int kTapEvery = 14;                  // frames between taps
 }  // namespace
 
@@ -29,26 +29,12 @@ void TapBot::Frame() {
     game::RagController* target = Target(*pc);
     if (!target) return Idle();
 
-    const Vector3 p = playerObject->transform().position();
-    const Vector3 e = target->body2->position();
-    Vector3 to = e - p;
-    to.y = 0;
-    const float d = to.magnitude();
-    Vector3 fwd = playerObject->transform().forward();
-    fwd.y = 0;
-    const float angle = Vector3::SignedAngle(fwd, to, Vector3::Up());
-    const bool locked = pc->LockedEnemy() != nullptr;
-
-    if (d > kPunchRange || std::abs(angle) > 35) {
-        // Turn towards it (locked on, the player turns by itself), then walk up to it.
-        const bool facing = locked || std::abs(angle) < 35;
-        const float dx = locked ? 0 : std::clamp(angle * 2.0f, -100.0f, 100.0f);
-        const float dy = d > kPunchRange && facing ? 100.0f : 0.0f;
-        return Stick(dx, dy);
-    }
+    const support::BotSteer steer = support::SteerTowards(playerObject->transform().position(), playerObject->transform().forward(),
+                                                          target->body2->position(), pc->LockedEnemy() != nullptr);
+    if (!steer.inReach) return Stick(steer.dx, steer.dy);
     Release();
     if (++tapClock_ % kTapEvery == 0) {
-        const Vector3 s = camera->WorldToScreenPoint(e);
+        const Vector3 s = camera->WorldToScreenPoint(target->body2->position());
         if (s.z > 0) {
             game_.input().FeedTouch(1, TouchPhase::Began, s.x, s.y);
             pendingUp_ = {s.x, s.y};

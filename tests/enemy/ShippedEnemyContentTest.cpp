@@ -23,16 +23,6 @@ using namespace platform;
 
 namespace {
 
-// A stage with every enemy of its template playing ("StageChange" "Off").
-void LoadStageWithEveryEnemy(support::GameHarness& h, int stage = 0) {
-    h.LoadScene("Boot");
-    h.Step(3);
-    h.prefs().SetString("StageChange", "Off");
-    h.prefs().SetInt("stageLevel", stage);
-    h.LoadScene("HandPhysics");
-    h.Step(3);
-}
-
 std::vector<game::RagController*> VisibleEnemies(support::GameHarness& h) {
     std::vector<game::RagController*> out;
     for (GameObject* go : h.engine().FindGameObjectsWithTag("Enemy"))
@@ -52,7 +42,7 @@ float FlatAngle(Vector3 a, Vector3 b) {
 // side: only eyes that the dummy turns can look at the player.
 TEST(ShippedEnemyEyes, EveryFightingDummyTurnsItsRagdollsEyesTowardsThePlayer) {
     support::GameHarness h(support::ShippedAssets(5));
-    LoadStageWithEveryEnemy(h);
+    h.LoadStageWithEveryEnemy();
     const auto dummies = h.engine().FindObjectsOfType<game::DummyController>();
     ASSERT_EQ(dummies.size(), 3u);
     GameObject* player = h.engine().Find("Player");
@@ -109,7 +99,7 @@ TEST(ShippedEnemyLooks, EveryVisibleCostumeGetsItsBodyShape) {
         int visible = 0, shaped = 0;
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             support::GameHarness h(support::ShippedAssets(seed));
-            LoadStageWithEveryEnemy(h, stage);
+            h.LoadStageWithEveryEnemy(stage);
             for (game::RagController* rc : VisibleEnemies(h)) {
                 ++visible;
                 auto* trunk = rc->skinMesh->GetComponent<SkinnedMeshRenderer>();
@@ -147,7 +137,7 @@ TEST(ShippedEnemyLooks, EachCostumeFlagSwapsInItsOwnStage) {
 // pupil, and the X in front of the disc.
 TEST(ShippedEnemyLooks, DeadEyesCoverTheLivingEyesOnEveryCostume) {
     support::GameHarness h(support::ShippedAssets(2));
-    LoadStageWithEveryEnemy(h);
+    h.LoadStageWithEveryEnemy();
     const auto enemies = VisibleEnemies(h);
     ASSERT_EQ(enemies.size(), 3u);
     std::set<int> costumes;

@@ -15,16 +15,6 @@ namespace {
 
 using namespace platform;
 
-// A stage as authored, with every enemy of its template ("StageChange" "Off").
-void LoadStage(support::GameHarness& h, int stage) {
-    h.LoadScene("Boot");
-    h.Step(3);
-    h.prefs().SetString("StageChange", "Off");
-    h.prefs().SetInt("stageLevel", stage);
-    h.LoadScene("HandPhysics");
-    h.Step(3);
-}
-
 void PlacePlayer(GameObject* player, Vector3 at, float yaw) {
     player->transform().SetPositionAndRotation(at, Quaternion::Euler(0, yaw, 0));
 }
@@ -33,7 +23,7 @@ void PlacePlayer(GameObject* player, Vector3 at, float yaw) {
 // one enemy left on the stage, moved north of it.
 TEST(ShippedOccluders, AnEnemyBehindTheCitysTowerIsNeitherLockedNorKept) {
     support::GameHarness h(support::ShippedAssets(3));
-    LoadStage(h, 0);
+    h.LoadStageWithEveryEnemy(0);
     GameObject* stage = h.engine().Find("Stage");
     ASSERT_TRUE(stage);
     Transform* city = stage->transform().GetChild(0);
@@ -65,7 +55,7 @@ TEST(ShippedBreakables, EveryStageWithJarsLetsAPunchShatterOne) {
     for (int stage : {0, 1, 5}) {
         SCOPED_TRACE(stage);
         support::GameHarness h(support::ShippedAssets(3));
-        LoadStage(h, stage);
+        h.LoadStageWithEveryEnemy(stage);
         GameObject* stageRoot = h.engine().Find("Stage")->transform().GetChild(0)->gameObject();
         for (Transform* child : stageRoot->transform().children())
             if (child->gameObject()->GetComponentInChildren<game::RagController>()) child->gameObject()->SetActive(false);

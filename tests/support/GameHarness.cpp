@@ -46,6 +46,15 @@ void GameHarness::Relaunch() {
 
 void GameHarness::LoadScene(const std::string& name) { game_->Start(name); }
 
+void GameHarness::LoadStageWithEveryEnemy(int stage) {
+    LoadScene("Boot");
+    Step(3);
+    prefs().SetString("StageChange", "Off");
+    prefs().SetInt("stageLevel", stage);
+    LoadScene("HandPhysics");
+    Step(3);
+}
+
 platform::GameObject* GameHarness::Create(const std::string& name, platform::Transform* parent) {
     return engine().CreateGameObject(name, parent);
 }

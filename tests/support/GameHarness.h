@@ -57,6 +57,8 @@ public:
 
     // ---- scenes and fixtures
     void LoadScene(const std::string& name);  // builds it now
+    // The game scene on one stage as authored, every enemy of its template playing ("StageChange" "Off").
+    void LoadStageWithEveryEnemy(int stage = 0);
     platform::GameObject* Create(const std::string& name, platform::Transform* parent = nullptr);
     template <class T> T* Add(const std::string& objectName) { return Create(objectName)->AddComponent<T>(); }
 

@@ -19,6 +19,9 @@ OUT = os.path.dirname(HERE)
 
 PART_LAYER = 8
 DUMMY_LAYER = 13  # must not collide with the parts (layers 8 and 12)
+# A knocked-off accessory starts inside the head it sat on: against the parts (layers 8 and 12)
+# the overlap would fling the light thing over the walls, so it meets only the stage.
+ACCESSORY_LAYER = 14
 
 # name, parent, local pivot, primitive, shape offset, shape scale, mass. The blows are sized for
 # parts of 20 and a head of 10 (a punch then changes a part's speed by about 10 units/s); like
@@ -361,7 +364,7 @@ def face_objects(fat, mats, head):
 
 def accessory_objects(mats):
     """Candidates under a generator on the head part; one may move to the head, where punches can knock it off."""
-    return [
+    candidates = [
         shape_obj("TopHat", "Cylinder", mats["black"], (0, 0.32, 0), (0.19, 0.07, 0.19), active=False, tag="Acc",
                   children=[shape_obj("Brim", "Cylinder", mats["black"], (0, -0.9, 0), (1.5, 0.12, 1.5))]),
         shape_obj("Cap", "Sphere", mats["red"], (0, 0.235, -0.01), (0.275, 0.12, 0.275), active=False, tag="Acc",
@@ -369,6 +372,9 @@ def accessory_objects(mats):
         shape_obj("Crown", "Cylinder", mats["gold"], (0, 0.29, 0), (0.17, 0.045, 0.17), active=False, tag="Acc"),
         shape_obj("Bow", "Cube", mats["pink"], (0.08, 0.25, 0.04), (0.14, 0.07, 0.04), (0, 0, 20), active=False, tag="Acc"),
     ]
+    for a in candidates:
+        a["layer"] = ACCESSORY_LAYER
+    return candidates
 
 
 def dress(doc, root, fat, banana, mats, body_material):
