@@ -332,7 +332,8 @@ void ObjectBuilder::readFields() {
                          [](const PendingField& a, const PendingField& b) { return a.order < b.order; });
         void* self = p.type->self(p.component);
         for (auto& f : p.fields) {
-            JsonFieldReader r(*f.value, f.pointer, *f.scope, p.component->gameObject());
+            // Each field is read once: its pointer goes to the reader.
+            JsonFieldReader r(*f.value, std::move(f.pointer), *f.scope, p.component->gameObject());
             f.info->read(self, r);
         }
     }
