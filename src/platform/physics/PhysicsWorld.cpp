@@ -214,6 +214,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     ++collidersVersion_;
     c.transform().Unwatch(c);
     std::erase(recheckColliders_, &c);
+    c.recheck_ = false;
     if (c.host_) c.host_->detach(c);
     c.destroyOwnObject();
     c.attached_.reset();
@@ -314,6 +315,17 @@ bool PhysicsWorld::bodySettled(const Rigidbody& rb) {
            rb.gameObject()->layer() == rb.appliedLayer_;
 }
 
+bool PhysicsWorld::childSettled(const Collider& c) {
+    const Vector3 center = c.localCenter();
+    return c.refreshedStamp_ == c.transform().changeStamp() && c.refreshedHostStamp_ == c.host_->transform().changeStamp() &&
+           sameBits(center, c.refreshedCenter_);
+}
+
+void PhysicsWorld::noteRecheck(Collider& c) {
+    c.recheck_ = true;
+    recheckColliders_.push_back(&c);
+}
+
 bool PhysicsWorld::colliderSettled(const Collider& c) const {
     if (c.nearestStructure_ != Transform::structureStamp() || c.nearestBodies_ != bodiesVersion_ ||
         (c.nearest_ && c.nearest_->destroying()))
@@ -393,10 +405,18 @@ void PhysicsWorld::syncChanged(bool withMoves) {
             rb->applySettings();
             if (!bodySettled(*rb)) recheckBodies_.push_back(rb);
         }
+    for (Collider* c : recheckColliders_) c->recheck_ = false;
     recheckColliders_.clear();
     for (Collider* c : dirtyColliders_) {
+        if (c->host_ && !c->recheck_) {
+            // Settled by its last sync, and nothing but transforms changed since: only its place in
+            // the compound can be out of date.
+            c->host_->refreshChild(*c);
+            if (!childSettled(*c)) noteRecheck(*c);
+            continue;
+        }
         if (!colliderSettled(*c)) refreshCollider(*c);
-        if (!colliderSettled(*c)) recheckColliders_.push_back(c);
+        if (!colliderSettled(*c)) noteRecheck(*c);
     }
     for (Rigidbody* rb : dirtyBodies_) {
         if (rb->transform().changeStamp() == rb->stamp_ && !(withMoves && (rb->movePosition_ || rb->moveRotation_))) {
@@ -447,10 +467,11 @@ void PhysicsWorld::syncEverything(bool withMoves) {
     recheckBodies_.clear();
     for (Rigidbody* rb : bodies_)
         if (!bodySettled(*rb)) recheckBodies_.push_back(rb);
+    for (Collider* c : recheckColliders_) c->recheck_ = false;
     recheckColliders_.clear();
     watchedMeshes_.clear();
     for (Collider* c : colliders_) {
-        if (!colliderSettled(*c)) recheckColliders_.push_back(c);
+        if (!colliderSettled(*c)) noteRecheck(*c);
         if (const Mesh* m = c->shapeMesh()) watchedMeshes_.push_back({m, m->version, m->vertices.size()});
     }
     std::sort(watchedMeshes_.begin(), watchedMeshes_.end(), [](const auto& a, const auto& b) { return a.mesh < b.mesh; });

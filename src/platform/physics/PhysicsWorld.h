@@ -84,6 +84,8 @@ private:
     void refreshCollider(Collider& c);
     static bool bodySettled(const Rigidbody& rb);      // applySettings would do nothing
     bool colliderSettled(const Collider& c) const;     // refreshCollider would do nothing
+    static bool childSettled(const Collider& c);       // its host's refreshChild would do nothing
+    void noteRecheck(Collider& c);
     void writeBack();
     void projectJoints();  // after the bodies moved, inside the step
     void refilterAll();
