@@ -39,8 +39,17 @@ void ScreenSizeController::LateUpdate() {
 }
 
 // The label's centre kept half its drawn size inside every edge (centred where it is wider than
-// the screen); behind the camera nothing is drawn, so nothing is pulled.
+// the screen). Only while what it labels (the first object above it that is no rectangle: the
+// enemy) stands in front of the camera and across the screen: the name of an enemy out of view
+// stays out of view with it.
 void ScreenSizeController::KeepOnScreen(const Camera& camera) {
+    const float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
+    const Transform* owner = transform().parent();
+    while (owner && owner->gameObject()->GetComponent<RectTransform>()) owner = owner->parent();
+    if (owner) {
+        const Vector3 o = camera.WorldToScreenPoint(owner->position());
+        if (!(o.z > 0) || o.x < 0 || o.x > W) return;
+    }
     const Vector3 at = transform().position();
     const Vector3 p = camera.WorldToScreenPoint(at);
     if (!(p.z > 0)) return;
@@ -55,7 +64,6 @@ void ScreenSizeController::KeepOnScreen(const Camera& camera) {
     const auto inside = [](float v, float margin, float size) {
         return margin * 2 >= size ? size * 0.5f : std::clamp(v, margin, size - margin);
     };
-    const float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
     const float x = inside(p.x, half.x, W), y = inside(p.y, half.y, H);
     if (x == p.x && y == p.y) return;
     placed_ = transform().localPosition();

@@ -2,9 +2,9 @@
 // Keeps a world-space label or bar over an enemy readable when the camera comes close: nearer
 // than `nearDistance` (along the view) it shrinks with the distance, so on screen it stays the
 // size it has at that distance; farther away it keeps its own scale and perspective makes it
-// smaller. It also keeps the whole label inside the screen: a placement that would draw it past
-// an edge is pulled in at the same depth, for that frame only. It owns its object's scale: what
-// else scales (a shrink at death) goes on a parent.
+// smaller. While the enemy it labels stands across the screen it also keeps the whole label inside
+// the screen: a placement that would draw it past an edge is pulled in at the same depth, for that
+// frame only. It owns its object's scale: what else scales (a shrink at death) goes on a parent.
 #include "platform/core/Core.h"
 
 namespace platform {

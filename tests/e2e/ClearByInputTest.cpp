@@ -25,6 +25,7 @@ using namespace platform;
 
 constexpr float kStickX = 270, kStickY = 200;  // where the joystick finger goes down
 constexpr float kPunchRange = 3.0f;
+constexpr float kNeck = 0.36f;
 
 struct Tally {
     int meleeBlows = 0;       // "Damage!!" lines
@@ -33,7 +34,7 @@ struct Tally {
     int deaths = 0;
     int engagedAtDeath = 0;   // deaths while the front sensor held an enemy on the frame before
     int sameAtDeath = 0;      // ... and that enemy was the one dying (one is engaged at a time)
-    float worstHeadGap = 0;   // head to upper body while a dead body is thrown
+    float worstHeadGap = 0;   // how far the neck stretches while a dead body is thrown
     int gameOvers = 0;
 };
 
@@ -129,8 +130,12 @@ private:
                     t.sameAtDeath += r->ec && engagedBefore_ && engagedBefore_ == r->ec->core.get();
                 }
                 // The throw: until the head comes off as a prop (60 steps after the death).
-                if (++dead_[id] < 70 && r->becomePropsBuffer < 60)
-                    t.worstHeadGap = std::max(t.worstHeadGap, Vector3::Distance(r->head->position(), r->body2->position()));
+                if (++dead_[id] < 70 && r->becomePropsBuffer < 60) {
+                    // The head's pivot sits 0.36 above the chest's at rest, times the enemy's size.
+                    Transform* group = r->transform().parent();
+                    const float rest = kNeck * (group ? group->localScale().y : 1.0f);
+                    t.worstHeadGap = std::max(t.worstHeadGap, Vector3::Distance(r->head->position(), r->body2->position()) - rest);
+                }
             }
         }
         engagedBefore_ = engagedNow;
@@ -210,7 +215,8 @@ TEST_P(ClearByInput, LevelsOneToThreeFallToTouchesWhileTheEnemiesFightBack) {
     EXPECT_GE(same, 3) << "the front sensor held the dying enemy itself too rarely";
     RecordProperty("frames", frames);
     RecordProperty("gameOvers", fails);
-    // How far a thrown body's neck stretches (0.36 at rest); reported, not yet held to a bound.
+    // A thrown body keeps its head on.
+    EXPECT_LT(worstGap, 0.3f) << "the neck stretched that far past its length";
     RecordProperty("worstHeadGap", std::to_string(worstGap));
 }
 

@@ -124,8 +124,8 @@ TEST(HealthBar, CatchesUpWithTheHeadAtATenthOfAUnitAFrame) {
     EXPECT_LT(Vector3::Distance(s.bar->transform().position(), target), 0.01f);
 }
 
-// An enemy close to the camera and to the right: its bar and its name label (with the first-run
-// flags) are drawn whole inside the screen, and back at their places once the camera draws away.
+// An enemy close to the camera: its bar and its name label (with the first-run flags) are drawn
+// whole inside the screen, and back at their places once the camera draws away.
 TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
     BarScene s;
     s.h.prefs().SetString("isNameDisplay", "NameDisplay");
@@ -137,7 +137,7 @@ TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
     GameObject* eye = s.h.Create("Main Camera");
     eye->set_tag("MainCamera");
     Camera* camera = eye->AddComponent<Camera>();
-    const Vector3 head = s.rag->head->transform().position();
+    const Vector3 head = s.enemy->transform().position() + Vector3(0, 1.6f, 0);  // of an enemy standing there
 
     struct Case {
         const char* name;
@@ -148,10 +148,13 @@ TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
         SCOPED_TRACE(c.name);
         eye->transform().set_position(head + c.from);
         s.h.Step(2);
+        int seen = 0;
         for (Transform* label : {&name->transform(), &frame}) {
             const Vector2 size = label->gameObject()->GetComponent<RectTransform>()->size();
             const Vector3 scale = label->lossyScale();
             const Vector3 at = label->position();
+            if (camera->WorldToScreenPoint(at).z <= 0) continue;  // behind the camera: not drawn at all
+            ++seen;
             const Vector3 left = camera->WorldToScreenPoint(at - Vector3(size.x * 0.5f * scale.x, 0, 0));
             const Vector3 right = camera->WorldToScreenPoint(at + Vector3(size.x * 0.5f * scale.x, 0, 0));
             const Vector3 top = camera->WorldToScreenPoint(at + Vector3(0, size.y * 0.5f * scale.y, 0));
@@ -161,11 +164,17 @@ TEST(HealthBar, UpCloseTheBarAndTheNameStayOnScreen) {
             EXPECT_LE(top.y, 960.5f) << label->name();
             EXPECT_GE(bottom.y, -0.5f) << label->name();
         }
+        EXPECT_GE(seen, 1);
     }
     eye->transform().set_position(head + Vector3(0, 0, -8));
     s.h.Step(2);
     EXPECT_EQ(name->transform().localPosition(), Vector3(0, 2, 0));
     EXPECT_EQ(frame.localPosition(), Vector3(0, 0, 0));
+    // An enemy out of view to the side keeps its name out of view with it.
+    eye->transform().set_position(head + Vector3(-3, -0.5f, -2));
+    s.h.Step(2);
+    EXPECT_GT(camera->WorldToScreenPoint(name->transform().position()).x, 540);
+    EXPECT_EQ(name->transform().localPosition(), Vector3(0, 2, 0));
 }
 
 TEST(HealthBar, NoHitPointsAtTheStartKeepTheBarHiddenWithOneWarning) {

@@ -6,7 +6,10 @@
 
 #include "enemy/ragdoll/RagController.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UI.h"
+#include "player/DetectionCube.h"
 #include "player/FloatingJoystick.h"
+#include "player/JoyStickColorController.h"
 #include "player/PlayerController.h"
 #include "support/GameHarness.h"
 
@@ -69,6 +72,36 @@ TEST(ShippedCamera, TheLockedOnEnemyStandsInTheMiddleThirdOfTheScreen) {
     EXPECT_GT(screen.z, 0);
     EXPECT_GT(screen.x, w / 3) << locked->name();
     EXPECT_LT(screen.x, 2 * w / 3) << locked->name();
+}
+
+// "HandFollow" "Track": the stick's picture at rest shows, and clears while an enemy is engaged;
+// any other value leaves it as authored. Nothing else may re-colour it.
+TEST(ShippedJoystick, TheTrackedStickPictureClearsWhileAnEnemyIsEngaged) {
+    for (const char* follow : {"Track", "Default"}) {
+        SCOPED_TRACE(follow);
+        support::GameHarness h(support::ShippedAssets());
+        h.prefs().SetInt("isSegmented", 1);
+        h.prefs().SetString("HandFollow", follow);
+        h.LoadScene("HandPhysics");
+        h.Step(3);
+        const auto sticks = h.engine().FindObjectsOfType<game::JoyStickColorController>();
+        ASSERT_EQ(sticks.size(), 1u);
+        Image* image = sticks[0]->GetComponent<Image>();
+        ASSERT_TRUE(image);
+        const Color authored = sticks[0]->initColor;
+        EXPECT_GT(authored.a, 0.1f);
+        auto* pc = h.engine().Find("Player")->GetComponent<game::PlayerController>();
+        pc->dc->isDetected = 0;
+        h.StepPhysics(3);
+        EXPECT_TRUE(image->gameObject()->activeInHierarchy());
+        EXPECT_EQ(image->color, authored);  // seen
+        pc->dc->isDetected = 1;
+        h.StepPhysics(3);
+        EXPECT_EQ(image->color.a, std::string(follow) == "Track" ? 0.0f : authored.a);
+        pc->dc->isDetected = 0;
+        h.StepPhysics(3);
+        EXPECT_EQ(image->color, authored);
+    }
 }
 
 }  // namespace

@@ -154,14 +154,22 @@ TEST(Chickens, TurnATenthOfTheWayToTheirTargetEachStepAndStayUpright) {
     }
 }
 
+// The shipped farm without its enemies (who may stand in a chicken's way for good): every chicken
+// keeps upright and keeps reaching its targets, which lie on the farm's ground inside its walls.
 TEST(Chickens, KeepWalkingUprightForTenMinutesOnTheFarm) {
-    Flock f(4, -3, 3, 1, 9, 0.02f);  // the farm's spawn box and height
-    const auto flock = f.chickens();
+    support::GameHarness h(support::ShippedAssets(4));
+    GameObject* farm = h.engine().Instantiate(*Assets::Load<Prefab>("stages/water.json"));
+    ASSERT_NE(farm, nullptr);
+    for (const char* enemies : {"Group1", "Group2", "Group3", "Enemies", "EnemyNameManager"})
+        h.engine().DestroyImmediate(farm->transform().Find(enemies)->gameObject());
+    h.Step();
+    const auto flock = h.engine().FindObjectsOfType<ChickenController>();
+    ASSERT_GE(flock.size(), 7u);
     std::map<ChickenController*, int> arrivals, late;
     std::map<ChickenController*, bool> wasMoving;
     float worst = 0;
     for (int step = 1; step <= 30000; ++step) {
-        f.h.StepPhysics(1);
+        h.StepPhysics(1);
         for (ChickenController* c : flock) {
             if (wasMoving[c] && !c->isMoving) {
                 ++arrivals[c];

@@ -20,26 +20,28 @@ OUT = os.path.dirname(HERE)
 PART_LAYER = 8
 DUMMY_LAYER = 13  # must not collide with the parts (layers 8 and 12)
 
-# name, parent, local pivot, primitive, shape offset, shape scale, mass
+# name, parent, local pivot, primitive, shape offset, shape scale, mass. The blows are sized for
+# parts of 20 and a head of 10 (a punch then changes a part's speed by about 10 units/s); like
+# masses side by side also let the joint solver hold the chain.
 def skeleton(fat):
     w = 1.35 if fat else 1.0  # the fat body is wider through the trunk
     sx = 0.24 * (1.15 if fat else 1.0)
     return [
-        ("body", None, (0, 1.0, 0), "Cube", (0, 0, 0), (0.32 * w, 0.2, 0.2 * w), 10),
-        ("body2", "body", (0, 0.1, 0), "Cube", (0, 0.17, 0), (0.36 * w, 0.34, 0.22 * w), 12),
-        ("head", "body2", (0, 0.36, 0), "Sphere", (0, 0.13, 0), (0.26, 0.26, 0.26), 4),
-        ("leftArm", "body2", (-sx, 0.32, 0), "Capsule", (0, -0.14, 0), (0.1, 0.14, 0.1), 2),
-        ("leftForeArm", "leftArm", (0, -0.28, 0), "Capsule", (0, -0.13, 0), (0.09, 0.13, 0.09), 1.5),
-        ("leftHand", "leftForeArm", (0, -0.26, 0), "Sphere", (0, -0.05, 0), (0.1, 0.1, 0.1), 0.5),
-        ("rightArm", "body2", (sx, 0.32, 0), "Capsule", (0, -0.14, 0), (0.1, 0.14, 0.1), 2),
-        ("rightForeArm", "rightArm", (0, -0.28, 0), "Capsule", (0, -0.13, 0), (0.09, 0.13, 0.09), 1.5),
-        ("rightHand", "rightForeArm", (0, -0.26, 0), "Sphere", (0, -0.05, 0), (0.1, 0.1, 0.1), 0.5),
-        ("leftThigh", "body", (-0.1, -0.05, 0), "Capsule", (0, -0.225, 0), (0.14, 0.225, 0.14), 7),
-        ("leftLeg", "leftThigh", (0, -0.45, 0), "Capsule", (0, -0.2, 0), (0.12, 0.2, 0.12), 4),
-        ("leftFoot", "leftLeg", (0, -0.43, 0), "Cube", (0, -0.03, 0.05), (0.1, 0.08, 0.24), 1),
-        ("rightThigh", "body", (0.1, -0.05, 0), "Capsule", (0, -0.225, 0), (0.14, 0.225, 0.14), 7),
-        ("rightLeg", "rightThigh", (0, -0.45, 0), "Capsule", (0, -0.2, 0), (0.12, 0.2, 0.12), 4),
-        ("rightFoot", "rightLeg", (0, -0.43, 0), "Cube", (0, -0.03, 0.05), (0.1, 0.08, 0.24), 1),
+        ("body", None, (0, 1.0, 0), "Cube", (0, 0, 0), (0.32 * w, 0.2, 0.2 * w), 20),
+        ("body2", "body", (0, 0.1, 0), "Cube", (0, 0.17, 0), (0.36 * w, 0.34, 0.22 * w), 20),
+        ("head", "body2", (0, 0.36, 0), "Sphere", (0, 0.13, 0), (0.26, 0.26, 0.26), 10),
+        ("leftArm", "body2", (-sx, 0.32, 0), "Capsule", (0, -0.14, 0), (0.1, 0.14, 0.1), 20),
+        ("leftForeArm", "leftArm", (0, -0.28, 0), "Capsule", (0, -0.13, 0), (0.09, 0.13, 0.09), 20),
+        ("leftHand", "leftForeArm", (0, -0.26, 0), "Sphere", (0, -0.05, 0), (0.1, 0.1, 0.1), 20),
+        ("rightArm", "body2", (sx, 0.32, 0), "Capsule", (0, -0.14, 0), (0.1, 0.14, 0.1), 20),
+        ("rightForeArm", "rightArm", (0, -0.28, 0), "Capsule", (0, -0.13, 0), (0.09, 0.13, 0.09), 20),
+        ("rightHand", "rightForeArm", (0, -0.26, 0), "Sphere", (0, -0.05, 0), (0.1, 0.1, 0.1), 20),
+        ("leftThigh", "body", (-0.1, -0.05, 0), "Capsule", (0, -0.225, 0), (0.14, 0.225, 0.14), 20),
+        ("leftLeg", "leftThigh", (0, -0.45, 0), "Capsule", (0, -0.2, 0), (0.12, 0.2, 0.12), 20),
+        ("leftFoot", "leftLeg", (0, -0.43, 0), "Cube", (0, -0.03, 0.05), (0.1, 0.08, 0.24), 20),
+        ("rightThigh", "body", (0.1, -0.05, 0), "Capsule", (0, -0.225, 0), (0.14, 0.225, 0.14), 20),
+        ("rightLeg", "rightThigh", (0, -0.45, 0), "Capsule", (0, -0.2, 0), (0.12, 0.2, 0.12), 20),
+        ("rightFoot", "rightLeg", (0, -0.43, 0), "Cube", (0, -0.03, 0.05), (0.1, 0.08, 0.24), 20),
     ]
 
 FIELDS = ["head", "body", "body2", "leftLeg", "rightLeg", "leftThigh", "rightThigh", "leftFoot", "rightFoot",
@@ -55,6 +57,11 @@ LIMITS = {
     "leftLeg": (-90, 0, 5, 5), "rightLeg": (-90, 0, 5, 5),
     "leftFoot": (-20, 20, 10, 10), "rightFoot": (-20, 20, 10, 10),
 }
+
+
+# How far a part may drift from its joint before the physics puts it back: the solver alone lets
+# a struck limb fly off. Looser lets feet sink into the floor; tighter fights the death's fall.
+JOINT_PROJECTION = 0.1
 
 
 def path_of(parts, name):
@@ -80,7 +87,8 @@ def part_object(row, parts, root, ragdoll, material):
             "connectedBody": "/" + root + "/" + path_of(parts, parent),
             "axis": [1, 0, 0], "swingAxis": [0, 0, 1],
             "lowTwistLimit": limit(lo), "highTwistLimit": limit(hi),
-            "swing1Limit": limit(s1), "swing2Limit": limit(s2)}})
+            "swing1Limit": limit(s1), "swing2Limit": limit(s2),
+            "projectionDistance": JOINT_PROJECTION}})
     obj = {"name": name, "layer": PART_LAYER if ragdoll else DUMMY_LAYER, "position": list(pivot), "components": comps}
     children = []
     if ragdoll:

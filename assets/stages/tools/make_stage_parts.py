@@ -148,7 +148,7 @@ def prop_materials():
         write(f"materials/props/{name}.json", dumps({"color": list(c) + [1]}))
 
 
-def shape(name, primitive, pos, scale, colour, collider=True, rot=None):
+def shape(name, primitive, pos, scale, colour, collider=True, rot=None, tag=None):
     o = {"name": name, "position": list(pos), "scale": list(scale),
          "components": [{"type": "MeshFilter", "fields": {"primitive": primitive}},
                         {"type": "MeshRenderer", "fields": {"materials": [f"stages/materials/props/{colour}.json"]}}]}
@@ -156,7 +156,12 @@ def shape(name, primitive, pos, scale, colour, collider=True, rot=None):
         o["rotation"] = list(rot)
     if collider:
         o["components"].append({"type": "BoxCollider"})
+    if tag:
+        o["tag"] = tag
     return o
+
+
+BLOCK = "Block"  # hides an enemy from the player's lock-on
 
 
 def group(name, pos, children, rot=None):
@@ -168,13 +173,13 @@ def group(name, pos, children, rot=None):
 
 def tower(name, pos, w, h, colour):
     return group(name, pos, [
-        shape("Block", "Cube", (0, h / 2, 0), (w, h, w), colour),
+        shape("Block", "Cube", (0, h / 2, 0), (w, h, w), colour, tag=BLOCK),
         shape("Windows", "Cube", (0, h * 0.6, -w / 2 - 0.01), (w * 0.7, h * 0.5, 0.02), "window", collider=False)])
 
 
 def bus(name, pos, rot):
     return group(name, pos, [
-        shape("Body", "Cube", (0, 1.3, 0), (2.4, 2.2, 6), "bus_red"),
+        shape("Body", "Cube", (0, 1.3, 0), (2.4, 2.2, 6), "bus_red", tag=BLOCK),
         shape("Windows", "Cube", (0, 1.8, 0), (2.45, 0.6, 5.4), "window", collider=False),
         shape("WheelFL", "Cylinder", (-1.2, 0.4, 2), (0.8, 0.15, 0.8), "tyre", False, (0, 0, 90)),
         shape("WheelFR", "Cylinder", (1.2, 0.4, 2), (0.8, 0.15, 0.8), "tyre", False, (0, 0, 90)),
@@ -190,9 +195,9 @@ def lamp(name, pos):
 
 def crates(name, pos):
     return group(name, pos, [
-        shape("Crate1", "Cube", (0, 0.6, 0), (1.2, 1.2, 1.2), "crate"),
-        shape("Crate2", "Cube", (1.3, 0.6, 0.2), (1.2, 1.2, 1.2), "crate", rot=(0, 20, 0)),
-        shape("Crate3", "Cube", (0.6, 1.8, 0.1), (1.2, 1.2, 1.2), "crate", rot=(0, -10, 0))])
+        shape("Crate1", "Cube", (0, 0.6, 0), (1.2, 1.2, 1.2), "crate", tag=BLOCK),
+        shape("Crate2", "Cube", (1.3, 0.6, 0.2), (1.2, 1.2, 1.2), "crate", rot=(0, 20, 0), tag=BLOCK),
+        shape("Crate3", "Cube", (0.6, 1.8, 0.1), (1.2, 1.2, 1.2), "crate", rot=(0, -10, 0), tag=BLOCK)])
 
 
 def cone(name, pos):
@@ -208,7 +213,7 @@ def tree(name, pos, h):
 def pine(name, pos, h):
     return group(name, pos, [
         shape("Trunk", "Cylinder", (0, 0.6, 0), (0.4, 0.6, 0.4), "trunk"),
-        shape("Lower", "Capsule", (0, 1.2 + h * 0.3, 0), (2.2, h * 0.35, 2.2), "pine"),
+        shape("Lower", "Capsule", (0, 1.2 + h * 0.3, 0), (2.2, h * 0.35, 2.2), "pine", tag=BLOCK),
         shape("Upper", "Capsule", (0, 1.2 + h * 0.75, 0), (1.3, h * 0.3, 1.3), "pine", collider=False)])
 
 
@@ -227,7 +232,7 @@ def flowerbed(name, pos, colour):
 
 
 def rock(name, pos, s):
-    return shape(name, "Sphere", (pos[0], s * 0.35, pos[2]), (s * 1.3, s, s * 1.1), "rock")
+    return shape(name, "Sphere", (pos[0], s * 0.35, pos[2]), (s * 1.3, s, s * 1.1), "rock", tag=BLOCK)
 
 
 def pond(name, pos):
@@ -299,18 +304,27 @@ def grab_pair():
 
 # ---------------------------------------------------------------- bounds
 
+WALL_DEPTH = 4  # the collider goes this far outwards from the kerb's inner face, so nothing fast passes it
+
+
 def bounds():
     walls = []
-    for name, pos, size in [("North", (0, 0, HALF), (2 * HALF + 1, 0, 1)), ("South", (0, 0, -HALF), (2 * HALF + 1, 0, 1)),
-                            ("East", (HALF, 0, 0), (1, 0, 2 * HALF + 1)), ("West", (-HALF, 0, 0), (1, 0, 2 * HALF + 1))]:
+    out = (WALL_DEPTH - 1) / 2  # the collider's middle, outwards from the kerb's
+    span = 2 * HALF + 2 * WALL_DEPTH
+    for name, pos, size, middle in [
+            ("North", (0, 0, HALF), (2 * HALF + 1, 0, 1), (0, 0, out)),
+            ("South", (0, 0, -HALF), (2 * HALF + 1, 0, 1), (0, 0, -out)),
+            ("East", (HALF, 0, 0), (1, 0, 2 * HALF + 1), (out, 0, 0)),
+            ("West", (-HALF, 0, 0), (1, 0, 2 * HALF + 1), (-out, 0, 0))]:
+        depth = (span if size[0] > 1 else WALL_DEPTH, WALL_DEPTH if size[0] > 1 else span)
         walls.append({
-            "name": name, "position": [pos[0], 0, pos[2]],
+            "name": name, "tag": BLOCK, "position": [pos[0], 0, pos[2]],
             "components": [{"type": "BoxCollider", "fields": {
-                "center": [0, WALL_HEIGHT / 2, 0], "size": [size[0], WALL_HEIGHT, size[2]]}}],
+                "center": [middle[0], WALL_HEIGHT / 2, middle[2]], "size": [depth[0], WALL_HEIGHT, depth[1]]}}],
             "children": [shape("Kerb", "Cube", (0, 0.3, 0), (size[0], 0.6, size[2]), "wall", collider=False)]})
     write("parts/bounds.json", dumps({
-        "comment": "Walls round a 32 x 32 stage centred on its root: a low kerb to see, a collider 16 high that "
-                   "neither the player nor a thrown body passes. Generated by stages/tools/make_stage_parts.py.",
+        "comment": "Walls round a 32 x 32 stage centred on its root: a low kerb to see, a collider 16 high and 4 "
+                   "deep that neither the player nor a thrown body passes. Generated by stages/tools/make_stage_parts.py.",
         "objects": [{"name": "Bounds", "children": walls}]}))
 
 

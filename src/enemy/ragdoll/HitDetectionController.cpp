@@ -205,9 +205,7 @@ void HitDetectionController::DropAccessory() {
         }
     if (!accessory) return;
     accessory->SetParent(nullptr, true);
-    GameObject* go = accessory->gameObject();
-    go->AddComponent<MeshCollider>()->convex = true;
-    if (!go->GetComponent<Rigidbody>()) go->AddComponent<Rigidbody>();
+    RagController::Loosen(*accessory->gameObject());
 }
 
 void HitDetectionController::PulseHead() {

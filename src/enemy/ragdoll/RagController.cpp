@@ -168,6 +168,7 @@ void RagController::Reflect(Reflector<RagController>& r) {
 namespace {
 
 constexpr float kDeg2RadDrive = 0.0174532924f;
+constexpr float kAccessoryAngularDrag = 2.0f;
 constexpr float kMaxDrive = 50000.0f;
 constexpr float kZeroSqr = 9.99999944e-11f;
 constexpr int kPhotoStep = 10;  // the dead body's photo, 9 physics steps after the death
@@ -859,10 +860,18 @@ void RagController::DropAccessories() {
     for (auto& accessory : accessories) {
         if (!accessory) continue;
         accessory->transform().SetParent(nullptr);
-        // One body per object: an accessory that already has one keeps it, made free to fall.
-        if (auto* body = accessory->GetComponent<Rigidbody>()) body->isKinematic = false;
-        else accessory->AddComponent<Rigidbody>();
+        Loosen(*accessory);
     }
+}
+
+// A fallen accessory is shaped like what it shows, so that it lands, and its spin dies away, so
+// that a round one does not roll on for ever. One body per object: one it has already is kept.
+void RagController::Loosen(GameObject& accessory) {
+    if (!accessory.GetComponent<Collider>()) accessory.AddComponent<MeshCollider>()->convex = true;
+    Rigidbody* body = accessory.GetComponent<Rigidbody>();
+    if (body) body->isKinematic = false;
+    else body = accessory.AddComponent<Rigidbody>();
+    body->angularDrag = kAccessoryAngularDrag;
 }
 
 // The clear screen's photo shows the enemy whose death leaves the stage's count at the drawn number.

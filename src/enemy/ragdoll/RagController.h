@@ -213,6 +213,8 @@ public:
     // ---- death
     void DeadAction(platform::Vector3 hitPos);
     void Vibrate(int milliseconds);
+    // Makes a detached accessory fall and land on its own (the death's drop and a punch's).
+    static void Loosen(platform::GameObject& accessory);
     // Called by whatever takes a dead enemy off the stage before its photo step: the photo is
     // taken at once, while the enemy is still in view.
     void PhotoBeforeLeaving();

@@ -1,6 +1,7 @@
 #include "platform/core/JsonParser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -267,16 +268,35 @@ std::string JsonParser::ShortWhat(const std::exception& e) {
     return cut(s, kMaxMessage);
 }
 
+// Every object, component and field built from scene data takes its pointer: one allocation each.
 std::string JsonParser::Child(const std::string& base, const std::string& key) {
-    std::string escaped;
-    for (char c : key) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
+    size_t escapes = 0;
+    for (char c : key) escapes += c == '~' || c == '/';
+    std::string out;
+    out.reserve(base.size() + 1 + key.size() + escapes);
+    out += base;
+    out += '/';
+    if (escapes == 0) {
+        out += key;
+        return out;
     }
-    return base + "/" + escaped;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
 }
 
-std::string JsonParser::Child(const std::string& base, size_t index) { return base + "/" + std::to_string(index); }
+std::string JsonParser::Child(const std::string& base, size_t index) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string out;
+    out.reserve(base.size() + 1 + static_cast<size_t>(end - digits));
+    out += base;
+    out += '/';
+    out.append(digits, static_cast<size_t>(end - digits));
+    return out;
+}
 
 }  // namespace platform

@@ -58,6 +58,7 @@ void JsonFieldReader::expected(const char* what) const {
 std::vector<float> JsonFieldReader::numbers(size_t minCount, size_t maxCount, const char* what) const {
     if (!value_.is_array() || value_.size() < minCount || value_.size() > maxCount) expected(what);
     std::vector<float> out;
+    out.reserve(value_.size());
     for (size_t i = 0; i < value_.size(); ++i) {
         float f = 0;
         if (!value_[i].is_number()) expected(what);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <tuple>
 
 #include "platform/core/Engine.h"
@@ -32,10 +33,12 @@ struct StackEntry {
     throw DataError(scope.file(), ptr, what);
 }
 
-void checkKeys(const json& j, const std::string& ptr, const LinkScope& scope, std::initializer_list<const char*> allowed) {
-    for (auto& [key, value] : j.items()) {
+// Run on every object and component built: lengths are compared before any bytes.
+void checkKeys(const json& j, const std::string& ptr, const LinkScope& scope, std::initializer_list<std::string_view> allowed) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
         bool known = false;
-        for (const char* a : allowed) known = known || key == a;
+        for (std::string_view a : allowed) known = known || key == a;
         if (!known) fail(scope, JsonPointer::Child(ptr, key), "unknown key \"" + key + "\"");
     }
 }
@@ -282,6 +285,7 @@ void ObjectBuilder::addComponents(GameObject& go, const json& list, const std::s
 
 void ObjectBuilder::setFields(Component& c, const json& fields, const std::string& ptr, const LinkScope& scope) {
     PendingComponent& p = pending_.at(pendingIndex_.at(&c));
+    p.fields.reserve(p.fields.size() + fields.size());
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& name = it.key();
         const std::string at = JsonPointer::Child(ptr, name);
@@ -328,7 +332,8 @@ void ObjectBuilder::readFields() {
                          [](const PendingField& a, const PendingField& b) { return a.order < b.order; });
         void* self = p.type->self(p.component);
         for (auto& f : p.fields) {
-            JsonFieldReader r(*f.value, f.pointer, *f.scope, p.component->gameObject());
+            // Each field is read once: its pointer goes to the reader.
+            JsonFieldReader r(*f.value, std::move(f.pointer), *f.scope, p.component->gameObject());
             f.info->read(self, r);
         }
     }

@@ -11,11 +11,11 @@ namespace platform::data {
 void SceneLoader::Build(Engine& engine, const std::string& scene) {
     const std::string path = PathOf(scene);
     if (!DataFile::Exists(path)) throw DataError(DataFile::DisplayName(path), "", "no scene \"" + scene + "\"");
-    nlohmann::json doc = DataFile::Read(path, "scene");
+    const std::shared_ptr<const nlohmann::json> doc = DataFile::ReadCached(path, "scene");
     ObjectBuilder builder(engine);
     std::vector<Ref<GameObject>> roots;
     try {
-        for (GameObject* g : builder.BuildScene(doc, DataFile::DisplayName(path))) roots.emplace_back(g);
+        for (GameObject* g : builder.BuildScene(*doc, DataFile::DisplayName(path))) roots.emplace_back(g);
     } catch (const nlohmann::json::exception& e) {
         throw DataError(DataFile::DisplayName(path), "", JsonParser::ShortWhat(e));
     }

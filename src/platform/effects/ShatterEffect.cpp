@@ -10,6 +10,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace platform {
 
@@ -49,6 +51,10 @@ void ShatterEffect::Shatter(GameObject* target) {
     Vector3 scale = t.lossyScale();
     float mean = (std::fabs(scale.x) + std::fabs(scale.y) + std::fabs(scale.z)) / 3;
     float edge = std::max(0.02f, mean * pieceFraction);
+    // The pieces look like what broke: the first material on the object or below it.
+    std::shared_ptr<Material> look;
+    for (RendererComponent* r : target->GetComponentsInChildren<RendererComponent>())
+        if ((look = r->sharedMaterial())) break;
     target->SetActive(false);
 
     lastPieces_.clear();
@@ -60,6 +66,11 @@ void ShatterEffect::Shatter(GameObject* target) {
         Transform& pt = piece->transform();
         pt.set_localScale(Vector3(edge, edge, edge));
         pt.SetPositionAndRotation(center + Vector3::Scale(dir, scale) * 0.25f, t.rotation());
+        // A cube to see (the engine's bare primitive may come without one), dressed like what broke.
+        if (!piece->GetComponent<MeshFilter>()) piece->AddComponent<MeshFilter>()->primitive = "Cube";
+        auto* renderer = piece->GetComponent<MeshRenderer>();
+        if (!renderer) renderer = piece->AddComponent<MeshRenderer>();
+        if (look) renderer->set_sharedMaterial(look);
         if (!piece->GetComponent<BoxCollider>()) piece->AddComponent<BoxCollider>();
         auto* body = piece->AddComponent<Rigidbody>();
         body->mass = 0.1f;

@@ -14,6 +14,7 @@ RAGTAP_COMPONENT(CharacterJoint, r) {
     r.Field("autoConfigureConnectedAnchor", &CharacterJoint::autoConfigureConnectedAnchor);
     r.Field("connectedAnchor", &CharacterJoint::connectedAnchor);
     r.Field("enableCollision", &CharacterJoint::enableCollision);
+    r.Field("projectionDistance", &CharacterJoint::projectionDistance);
     r.Field("swingAxis", &CharacterJoint::swingAxis);
     r.Field("lowTwistLimit", &CharacterJoint::lowTwistLimit);
     r.Field("highTwistLimit", &CharacterJoint::highTwistLimit);

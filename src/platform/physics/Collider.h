@@ -79,7 +79,8 @@ private:
     int builtLayer_ = -1;
     int builtKind_ = -1;
     unsigned long long syncedStamp_ = 0;
-    int index_ = -1;  // place in the world's list of colliders
+    int index_ = -1;        // place in the world's list of colliders
+    bool recheck_ = false;  // not settled by its last sync: the next looks at all of it
     // What the last sync saw; equal stamps mean nothing it reads has moved since.
     Rigidbody* nearest_ = nullptr;
     unsigned long long nearestStructure_ = 0, nearestBodies_ = 0;

@@ -16,6 +16,7 @@ RAGTAP_COMPONENT(FixedJoint, r) {
     r.Field("autoConfigureConnectedAnchor", &FixedJoint::autoConfigureConnectedAnchor);
     r.Field("connectedAnchor", &FixedJoint::connectedAnchor);
     r.Field("enableCollision", &FixedJoint::enableCollision);
+    r.Field("projectionDistance", &FixedJoint::projectionDistance);
 }
 
 std::unique_ptr<btTypedConstraint> FixedJoint::makeConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,

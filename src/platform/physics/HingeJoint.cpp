@@ -14,6 +14,7 @@ RAGTAP_COMPONENT(HingeJoint, r) {
     r.Field("autoConfigureConnectedAnchor", &HingeJoint::autoConfigureConnectedAnchor);
     r.Field("connectedAnchor", &HingeJoint::connectedAnchor);
     r.Field("enableCollision", &HingeJoint::enableCollision);
+    r.Field("projectionDistance", &HingeJoint::projectionDistance);
     r.Field("useLimits", &HingeJoint::useLimits);
     r.Field("limits", &HingeJoint::limits);
 }

@@ -1,5 +1,7 @@
 #include "platform/physics/Joint.h"
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletConvert.h"
@@ -26,6 +28,11 @@ btMatrix3x3 frameBasis(Vector3 axis, Vector3 secondary) {
 }
 
 bool sameScale(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+
+Vector3 unscaled(Vector3 v, Vector3 scale) {
+    auto div = [](float x, float s) { return std::abs(s) > 1e-6f ? x / s : x; };
+    return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
+}
 }  // namespace
 
 Joint::Joint() = default;
@@ -54,11 +61,29 @@ bool Joint::tryBuild() {
     builtConnectedScale_ = other ? other->transform().lossyScale() : Vector3::One();
 
     btTransform frameA(frameBasis(axis, secondaryAxis()), bt::ToBt(Vector3::Scale(anchor, builtScale_)));
-    btTransform world = a.getWorldTransform() * frameA;
-    btTransform bPose = other ? b.getWorldTransform() : btTransform::getIdentity();
-    btTransform frameB = bPose.inverse() * world;
-    if (!autoConfigureConnectedAnchor && other)
-        frameB.setOrigin(bt::ToBt(Vector3::Scale(connectedAnchor, builtConnectedScale_)));
+    btTransform frameB;
+    if (projectionDistance > 0 && framedOwn_ == own && framedConnected_ == other && sameScale(anchor, framedAnchor_) &&
+        sameScale(axis, framedAxis_) && sameScale(connectedAnchor, framedConnectedAnchor_)) {
+        // A joint that holds keeps its first rest pose through a rescale, wherever the bodies are
+        // now (a head pulsing under a blow would otherwise take its knocked-off pose as its rest).
+        // A loose one is fitted again to where its bodies are.
+        frameB = btTransform(bt::ToBt(frameBRotation_), bt::ToBt(Vector3::Scale(frameBOrigin_, builtConnectedScale_)));
+    } else {
+        btTransform world = a.getWorldTransform() * frameA;
+        btTransform bPose = other ? b.getWorldTransform() : btTransform::getIdentity();
+        frameB = bPose.inverse() * world;
+        if (!autoConfigureConnectedAnchor && other)
+            frameB.setOrigin(bt::ToBt(Vector3::Scale(connectedAnchor, builtConnectedScale_)));
+        framedOwn_ = own;
+        framedConnected_ = other;
+        framedAnchor_ = anchor;
+        framedAxis_ = axis;
+        framedConnectedAnchor_ = connectedAnchor;
+        frameBOrigin_ = unscaled(bt::FromBt(frameB.getOrigin()), builtConnectedScale_);
+        frameBRotation_ = bt::FromBt(frameB.getRotation());
+    }
+    anchorA_ = bt::FromBt(frameA.getOrigin());
+    anchorB_ = bt::FromBt(frameB.getOrigin());
 
     constraint_ = makeConstraint(a, b, frameA, frameB);
     if (!constraint_) return false;
@@ -100,6 +125,32 @@ void Joint::refresh() {
         release();
     }
     tryBuild();
+}
+
+Vector3 Joint::worldAnchor() const {
+    if (!constraint_) return transform().TransformPoint(anchor);
+    return bt::FromBt(constraint_->getRigidBodyA().getWorldTransform() * bt::ToBt(anchorA_));
+}
+
+Vector3 Joint::connectedWorldAnchor() const {
+    if (!constraint_) return worldAnchor();
+    return bt::FromBt(constraint_->getRigidBodyB().getWorldTransform() * bt::ToBt(anchorB_));
+}
+
+void Joint::project() {
+    if (!constraint_ || projectionDistance <= 0) return;
+    btRigidBody& a = constraint_->getRigidBodyA();
+    const btRigidBody& b = constraint_->getRigidBodyB();
+    if (a.isStaticOrKinematicObject() || !a.isActive()) return;
+    const btVector3 error = a.getWorldTransform() * bt::ToBt(anchorA_) - b.getWorldTransform() * bt::ToBt(anchorB_);
+    if (error.length2() <= projectionDistance * projectionDistance) return;
+    btTransform pose = a.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() - error);
+    a.proceedToTransform(pose);
+    // Moving with the connected body: what drove the anchors apart is gone with the gap.
+    const btVector3 w = b.getAngularVelocity();
+    a.setLinearVelocity(b.getLinearVelocity() + w.cross(pose.getOrigin() - b.getCenterOfMassPosition()));
+    a.setAngularVelocity(w);
 }
 
 }  // namespace platform

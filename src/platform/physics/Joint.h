@@ -1,6 +1,7 @@
 #pragma once
 // Base of the joints: links this object's rigid body to `connectedBody` (or to the world). The
-// connected anchor is taken from the poses when the joint is built; joined bodies do not collide.
+// connected anchor is taken from the poses when the joint is built (a projected joint keeps the
+// first one, rescaled, through later rebuilds); joined bodies do not collide.
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -24,6 +25,9 @@ public:
     bool autoConfigureConnectedAnchor = true;
     Vector3 connectedAnchor;     // in the connected body's space, when not auto-configured
     bool enableCollision = false;
+    // After each step, an anchor found farther than this from its connected anchor is put back on
+    // it, with the motion relative to the connected body removed (0: never).
+    float projectionDistance = 0;
 
     Joint();
     ~Joint() override;
@@ -32,6 +36,9 @@ public:
 
     bool isBuilt() const { return constraint_ != nullptr; }
     btTypedConstraint* constraint() const { return constraint_.get(); }
+    // Where the two anchors are now (while built); they coincide when the joint holds.
+    Vector3 worldAnchor() const;
+    Vector3 connectedWorldAnchor() const;
 
 protected:
     // frameA/frameB: the joint frame in each body's space, x along `axis`, y along `secondaryAxis()`.
@@ -44,6 +51,7 @@ private:
     bool tryBuild();
     void release();
     void refresh();  // builds when ready; rebuilds when the bodies or their scale changed
+    void project();  // after the solver: the projection above
     bool involves(const Rigidbody& rb) const { return builtOwn_ == &rb || builtConnected_ == &rb; }
 
     PhysicsWorld* world_ = nullptr;
@@ -53,6 +61,13 @@ private:
     Vector3 builtScale_;
     Vector3 builtAnchor_, builtAxis_, builtConnectedAnchor_;
     Vector3 builtConnectedScale_;
+    // The connected frame at unit scale, kept from the first build for this pair of bodies.
+    const Rigidbody* framedOwn_ = nullptr;
+    const Rigidbody* framedConnected_ = nullptr;
+    Vector3 framedAnchor_, framedAxis_, framedConnectedAnchor_;
+    Vector3 frameBOrigin_;       // unscaled, in the connected body's space
+    Quaternion frameBRotation_;
+    Vector3 anchorA_, anchorB_;  // the built frames' origins, in each body's space
     unsigned long long scaleCheckedStamp_ = 0, connectedScaleCheckedStamp_ = 0;  // transform stamps the scales matched at
 };
 

@@ -1,6 +1,12 @@
 #pragma once
-// Bullet's discrete world with the two rules Bullet lacks: drag as 1 / (1 + drag * dt) per step,
-// and a per-body cap on angular speed applied after the solver.
+// Bullet's discrete world with the rules Bullet lacks: drag as 1 / (1 + drag * dt) per step, a
+// per-body cap on angular speed applied after the solver, and a swept test for fast bodies that
+// works on compound shapes too (Bullet's own sweeps only convex ones): a body about to move more
+// than its thinnest half-size in a step sweeps a sphere from its shape's middle against the static
+// solids and stops at what it meets, sliding along it.
+#include <functional>
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
 namespace platform {
@@ -9,9 +15,24 @@ class PhysicsDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // Runs once the bodies have moved for the step (joint projection).
+    std::function<void()> afterIntegrate;
+    long long sweepsRun() const { return sweeps_; }
+    long long sweepsHit() const { return sweepHits_; }
+
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
+
+private:
+    struct Stop {
+        btRigidBody* body;
+        btTransform pose;
+        btVector3 normal;
+    };
+    void sweepFastBodies(btScalar timeStep);
+    std::vector<Stop> stops_;
+    long long sweeps_ = 0, sweepHits_ = 0;
 };
 
 }  // namespace platform

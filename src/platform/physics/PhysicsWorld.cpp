@@ -38,7 +38,9 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<LayerPairFilter>()) {
     dispatcher_->setNearCallback(PairDispatch::NearCallback);
-    world_ = std::make_unique<PhysicsDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    auto world = std::make_unique<PhysicsDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world->afterIntegrate = [this] { projectJoints(); };
+    world_ = std::move(world);
     world_->setGravity(bt::ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->getSolverInfo().m_numIterations = kSolverIterations;
@@ -212,6 +214,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     ++collidersVersion_;
     c.transform().Unwatch(c);
     std::erase(recheckColliders_, &c);
+    c.recheck_ = false;
     if (c.host_) c.host_->detach(c);
     c.destroyOwnObject();
     c.attached_.reset();
@@ -220,12 +223,14 @@ void PhysicsWorld::removeCollider(Collider& c) {
 }
 
 void PhysicsWorld::addJoint(Joint& j) {
+    ++jointsVersion_;
     if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
     j.world_ = this;
     j.tryBuild();
 }
 
 void PhysicsWorld::removeJoint(Joint& j) {
+    ++jointsVersion_;
     j.release();
     std::erase(joints_, &j);
     j.world_ = nullptr;
@@ -310,6 +315,17 @@ bool PhysicsWorld::bodySettled(const Rigidbody& rb) {
            rb.gameObject()->layer() == rb.appliedLayer_;
 }
 
+bool PhysicsWorld::childSettled(const Collider& c) {
+    const Vector3 center = c.localCenter();
+    return c.refreshedStamp_ == c.transform().changeStamp() && c.refreshedHostStamp_ == c.host_->transform().changeStamp() &&
+           sameBits(center, c.refreshedCenter_);
+}
+
+void PhysicsWorld::noteRecheck(Collider& c) {
+    c.recheck_ = true;
+    recheckColliders_.push_back(&c);
+}
+
 bool PhysicsWorld::colliderSettled(const Collider& c) const {
     if (c.nearestStructure_ != Transform::structureStamp() || c.nearestBodies_ != bodiesVersion_ ||
         (c.nearest_ && c.nearest_->destroying()))
@@ -389,10 +405,18 @@ void PhysicsWorld::syncChanged(bool withMoves) {
             rb->applySettings();
             if (!bodySettled(*rb)) recheckBodies_.push_back(rb);
         }
+    for (Collider* c : recheckColliders_) c->recheck_ = false;
     recheckColliders_.clear();
     for (Collider* c : dirtyColliders_) {
+        if (c->host_ && !c->recheck_) {
+            // Settled by its last sync, and nothing but transforms changed since: only its place in
+            // the compound can be out of date.
+            c->host_->refreshChild(*c);
+            if (!childSettled(*c)) noteRecheck(*c);
+            continue;
+        }
         if (!colliderSettled(*c)) refreshCollider(*c);
-        if (!colliderSettled(*c)) recheckColliders_.push_back(c);
+        if (!colliderSettled(*c)) noteRecheck(*c);
     }
     for (Rigidbody* rb : dirtyBodies_) {
         if (rb->transform().changeStamp() == rb->stamp_ && !(withMoves && (rb->movePosition_ || rb->moveRotation_))) {
@@ -443,10 +467,11 @@ void PhysicsWorld::syncEverything(bool withMoves) {
     recheckBodies_.clear();
     for (Rigidbody* rb : bodies_)
         if (!bodySettled(*rb)) recheckBodies_.push_back(rb);
+    for (Collider* c : recheckColliders_) c->recheck_ = false;
     recheckColliders_.clear();
     watchedMeshes_.clear();
     for (Collider* c : colliders_) {
-        if (!colliderSettled(*c)) recheckColliders_.push_back(c);
+        if (!colliderSettled(*c)) noteRecheck(*c);
         if (const Mesh* m = c->shapeMesh()) watchedMeshes_.push_back({m, m->version, m->vertices.size()});
     }
     std::sort(watchedMeshes_.begin(), watchedMeshes_.end(), [](const auto& a, const auto& b) { return a.mesh < b.mesh; });
@@ -467,6 +492,25 @@ void PhysicsWorld::OnFixedStep(float dt) {
     inStep_ = false;
     writeBack();
     contacts_.Update(*this);
+}
+
+void PhysicsWorld::projectJoints() {
+    // Parents before children, so that a child is put back on where its parent has been put.
+    if (projectOrderJoints_ != jointsVersion_ || projectOrderStructure_ != Transform::structureStamp()) {
+        std::vector<std::pair<int, Joint*>> order;
+        order.reserve(joints_.size());
+        for (Joint* j : joints_) {
+            int depth = 0;
+            for (Transform* t = j->transform().parent(); t; t = t->parent()) ++depth;
+            order.emplace_back(depth, j);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        projectOrder_.clear();
+        for (auto& [depth, j] : order) projectOrder_.push_back(j);
+        projectOrderJoints_ = jointsVersion_;
+        projectOrderStructure_ = Transform::structureStamp();
+    }
+    for (Joint* j : projectOrder_) j->project();
 }
 
 void PhysicsWorld::writeBack() {

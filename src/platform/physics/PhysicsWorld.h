@@ -84,7 +84,10 @@ private:
     void refreshCollider(Collider& c);
     static bool bodySettled(const Rigidbody& rb);      // applySettings would do nothing
     bool colliderSettled(const Collider& c) const;     // refreshCollider would do nothing
+    static bool childSettled(const Collider& c);       // its host's refreshChild would do nothing
+    void noteRecheck(Collider& c);
     void writeBack();
+    void projectJoints();  // after the bodies moved, inside the step
     void refilterAll();
     static Rigidbody* nearestBody(const Collider& c);
     Rigidbody* cachedNearestBody(Collider& c) const;  // nearestBody until the hierarchy or the bodies change
@@ -100,6 +103,9 @@ private:
     std::vector<Rigidbody*> bodies_;      // registration order (deterministic)
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
+    unsigned long long jointsVersion_ = 1;  // bumped when a joint joins or leaves
+    std::vector<Joint*> projectOrder_;      // joints_ by depth in the hierarchy
+    unsigned long long projectOrderJoints_ = 0, projectOrderStructure_ = 0;
     unsigned long long bodiesVersion_ = 1;    // bumped when a body joins or leaves
     unsigned long long collidersRemoved_ = 0;
     std::vector<Rigidbody*> scratchBodies_;    // syncAll's copies of the lists

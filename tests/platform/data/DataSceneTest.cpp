@@ -230,4 +230,28 @@ TEST_F(DataScene, TemplateVariantAndTemplateAssetsInFields) {
     EXPECT_EQ(made->GetComponent<DataProbe>()->count, 2);
 }
 
+// Each stage clear loads the scene again: a file changed in between is read as it now stands.
+TEST_F(DataScene, LoadingASceneAgainBuildsItFromTheFileAsItNowStands) {
+    const std::string first = R"json({"objects": [{"name": "A", "components": [{"type": "DataProbe", "fields": {"count": 3}}]}]})json";
+    auto count = [&](const std::string& path) {
+        DataProbe* p = On<DataProbe>(path);
+        return p ? p->count : -100;
+    };
+    WriteScene("S", first);
+    engine->LoadSceneNow("S");
+    engine->LoadSceneNow("S");
+    EXPECT_EQ(engine->activeScene().roots().size(), 1u);
+    EXPECT_EQ(count("/A"), 3);
+
+    // Same length, other bytes.
+    WriteScene("S", R"json({"objects": [{"name": "B", "components": [{"type": "DataProbe", "fields": {"count": 4}}]}]})json");
+    engine->LoadSceneNow("S");
+    EXPECT_EQ(FindAny("/A"), nullptr);
+    EXPECT_EQ(count("/B"), 4);
+
+    EXPECT_NE(LoadError(R"json({"objects": [)json").find("scenes/S.json: "), std::string::npos);
+    EXPECT_EQ(LoadError(first), "");
+    EXPECT_EQ(count("/A"), 3);
+}
+
 }  // namespace datatest
