@@ -7,6 +7,7 @@
 //   joint gap <= 0.2 alive, <= 0.3 in the 2 s after death; no body > 0.5 under the floor or past a wall.
 //   build-bench/ragtap_bench --benchmark_filter=BodiesStayWhole
 //   BODY_BENCH_LEVELS=3 BODY_BENCH_SEEDS=2 ...   (fewer runs: levels 1..3, seeds 1..2)
+//   BODY_BENCH_FIRST=5 BODY_BENCH_LEVELS=5 ...   (level 5 alone)
 //   BODY_BENCH_JOBS=4                            (runs at once, each in a process of its own)
 #include <benchmark/benchmark.h>
 
@@ -230,7 +231,8 @@ void BodiesStayWhole(benchmark::State& state) {
     const int levels = EnvInt("BODY_BENCH_LEVELS", 6);
     const int seeds = EnvInt("BODY_BENCH_SEEDS", 4);
     std::vector<Run> runs;
-    for (int level = 1; level <= levels; ++level)
+    const int first = std::max(1, EnvInt("BODY_BENCH_FIRST", 1));
+    for (int level = first; level <= levels; ++level)
         for (const char* segment : kSegments)
             for (int seed = 1; seed <= seeds; ++seed) runs.push_back({level, segment, static_cast<uint64_t>(seed)});
 

@@ -528,23 +528,12 @@ write("EnemyGroupShape.json", group("EnemyGroupShape", enemy_doc, enemy_dummy,
 # ---- beam variant: the normal enemy with its parts on layer 12, which the beam pulls and chairs and
 # props (layers 11/12) answer to; it shares the normal dummy.
 BEAM_PART_LAYER = 12
-BEAM_MASSES = {"body": 10, "body2": 12, "head": 4, "leftArm": 2, "rightArm": 2, "leftForeArm": 1.5, "rightForeArm": 1.5,
-               "leftHand": 0.5, "rightHand": 0.5, "leftThigh": 7, "rightThigh": 7, "leftLeg": 4, "rightLeg": 4,
-               "leftFoot": 1, "rightFoot": 1}
 
 
 def beam_variant(doc):
     def walk(node):
         if node.get("layer") == PART_LAYER:
             node["layer"] = BEAM_PART_LAYER
-        # The beam drags a living enemy up by its trunk while its legs follow the dummy on the
-        # ground: it can only take one whose body comes apart. Until that is settled this variant
-        # keeps the old light limbs and loose joints.
-        for c in node.get("components", []):
-            if c["type"] == "Rigidbody" and node.get("name") in BEAM_MASSES:
-                c["fields"]["mass"] = BEAM_MASSES[node["name"]]
-            if c["type"] == "CharacterJoint":
-                c["fields"].pop("projectionDistance", None)
         for child in node.get("children", []):
             walk(child)
     for root in doc["objects"]:
