@@ -24,6 +24,10 @@ std::shared_ptr<Mesh> MeshFilter::currentMesh() {
         if (!sharedMesh) {
             Log::Error(name() + ": MeshFilter primitive \"" + primitive + "\" is unknown");
             primitive.clear();
+        } else {
+            made_ = sharedMesh;
+            madeVersion_ = sharedMesh->version;
+            madeKind_ = primitive;
         }
     }
     return sharedMesh;
@@ -37,6 +41,13 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
         ownsCopy_ = true;
     }
     return sharedMesh;
+}
+
+const std::string& MeshFilter::untouchedPrimitive() const {
+    static const std::string none;
+    // Owner comparison: a weak pointer keeps its control block, so a later mesh never passes for it.
+    const bool same = sharedMesh && !made_.owner_before(sharedMesh) && !sharedMesh.owner_before(made_);
+    return same && sharedMesh->version == madeVersion_ ? madeKind_ : none;
 }
 
 void MeshFilter::set_mesh(std::shared_ptr<Mesh> m) {

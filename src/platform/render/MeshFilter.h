@@ -21,9 +21,15 @@ public:
     // This filter's own copy of the mesh, made on first call (edits then touch only this object).
     std::shared_ptr<Mesh> mesh();
     void set_mesh(std::shared_ptr<Mesh> m);
+    // The primitive's name while the mesh drawn is still that primitive as made (not replaced,
+    // not changed); empty otherwise.
+    const std::string& untouchedPrimitive() const;
 
 private:
     bool ownsCopy_ = false;
+    std::weak_ptr<Mesh> made_;  // the primitive mesh made for `primitive`
+    unsigned madeVersion_ = 0;
+    std::string madeKind_;
 };
 
 }  // namespace platform

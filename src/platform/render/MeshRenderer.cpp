@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshFilter.h"
 
@@ -15,6 +16,17 @@ MeshRenderer::~MeshRenderer() = default;
 std::shared_ptr<Mesh> MeshRenderer::drawMesh() {
     MeshFilter* f = GetComponent<MeshFilter>();
     return f ? f->currentMesh() : nullptr;
+}
+
+const std::string& MeshRenderer::drawnPrimitive() {
+    static const std::string none;
+    MeshFilter* f = GetComponent<MeshFilter>();
+    return f ? f->untouchedPrimitive() : none;
+}
+
+bool MeshRenderer::nested() {
+    const Transform& t = transform();
+    return t.childCount() > 0 || (t.parent() && t.parent()->GetComponent<MeshRenderer>());
 }
 
 }  // namespace platform

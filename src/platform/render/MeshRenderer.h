@@ -9,6 +9,8 @@ class MeshRenderer : public RendererComponent {
 public:
     ~MeshRenderer() override;
     std::shared_ptr<Mesh> drawMesh() override;
+    const std::string& drawnPrimitive() override;
+    bool nested() override;
 };
 
 }  // namespace platform

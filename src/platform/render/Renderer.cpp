@@ -26,6 +26,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RendererComponent.h"
+#include "platform/render/RoundMeshLod.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -272,8 +273,10 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         if (!mesh) continue;
         Vector3 centre;
         float radius;
-        r->BoundingSphere(mesh, r->transform().localToWorldMatrix(), centre, radius);
+        const Matrix4x4& model = r->transform().localToWorldMatrix();
+        r->BoundingSphere(mesh, model, centre, radius);
         if (!frustum.MayShow(centre, radius)) continue;
+        mesh = render::RoundMeshLod::Pick(r->drawnPrimitive(), mesh, model, viewProj, proj, height, 0.5f, r->nested());
         float d = Vector3::Distance(camPos, r->transform().position());
         if (r->sharedMaterials.empty()) {
             opaque.push_back({r, mesh, &defaultMaterial(), d});
@@ -345,6 +348,9 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
             float radius;
             r->BoundingSphere(mesh, model, centre, radius);
             if (!hullFrustum.MayShow(centre, radius)) continue;
+            // A quarter of a 4-pixel outline's width may go to the coarser hull's flat sides.
+            mesh = render::RoundMeshLod::Pick(r->drawnPrimitive(), mesh, model, viewProj, proj, height,
+                                              std::max(0.5f, 0.25f * px), r->nested());
             int count = g.meshes.BindSmooth(mesh);
             if (count == 0) continue;
             windFor(model);
@@ -362,12 +368,15 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         g.outline.Set("uWidthPixels", 0.0f);
         for (RendererComponent* r : o.GetComponentsInChildren<RendererComponent>()) {
             if (!r->enabled()) continue;
-            int count = g.meshes.Bind(r->drawMesh());
+            const Matrix4x4& model = r->transform().localToWorldMatrix();
+            // The same mesh the object drew with, so the mask covers its pixels exactly.
+            int count = g.meshes.Bind(
+                render::RoundMeshLod::Pick(r->drawnPrimitive(), r->drawMesh(), model, viewProj, proj, height, 0.5f, r->nested()));
             if (count == 0) continue;
-            windFor(r->transform().localToWorldMatrix());
+            windFor(model);
             float normal[9];
-            render::NormalMatrix(r->transform().localToWorldMatrix(), normal);
-            g.outline.Set("uModel", r->transform().localToWorldMatrix());
+            render::NormalMatrix(model, normal);
+            g.outline.Set("uModel", model);
             g.outline.SetMatrix3("uNormalMatrix", normal);
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         }

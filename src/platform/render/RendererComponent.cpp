@@ -19,6 +19,11 @@ void RendererComponent::OnDisable() {
     if (auto* r = gameObject()->engine().system<Renderer>()) r->Leave(*this);
 }
 
+const std::string& RendererComponent::drawnPrimitive() {
+    static const std::string none;
+    return none;
+}
+
 void RendererComponent::BoundingSphere(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model, Vector3& centre,
                                        float& radius) {
     // Same owner: the weak reference keeps the mesh's control block, so no other mesh can share it.

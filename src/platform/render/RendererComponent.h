@@ -2,6 +2,7 @@
 // What MeshRenderer and SkinnedMeshRenderer share: materials (shared, or per-renderer instances
 // made on first access through material()/materials()) and visibility.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -31,6 +32,11 @@ public:
 
     // The mesh to draw this frame (deformed for skinned renderers); may be null.
     virtual std::shared_ptr<Mesh> drawMesh() = 0;
+    // The primitive drawMesh gives while it is that primitive as made ("Sphere", ...), so that a
+    // coarser one may stand in for it; else empty.
+    virtual const std::string& drawnPrimitive();
+    // Whether other shapes may sit in this one or it in them (it has children, or its parent draws).
+    virtual bool nested() { return false; }
     // A sphere holding `mesh` (what drawMesh gave) where `model` puts it.
     void BoundingSphere(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model, Vector3& centre, float& radius);
 

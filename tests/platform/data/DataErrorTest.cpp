@@ -84,6 +84,8 @@ TEST_F(DataErrors, FaultsNameFileAndPointerAndLeaveNothing) {
          {"/fields/onClick/0/component: no DataTarget on \"P\""}},
         {"binding argument of the wrong kind", {}, R"json({"name": "P", "components": [{"type": "DataTarget"}, {"type": "DataButton", "fields": {"onClick": [{"target": ".", "component": "DataTarget", "method": "Push", "arg": "x"}]}}]})json",
          {"/fields/onClick/0/arg: expected an integer, got \"x\""}},
+        {"list element past the tenth", {}, R"json({"name": "P", "components": [{"type": "DataProbe", "fields": {"list": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "x"]}}]})json",
+         {"scenes/S.json: /objects/1/components/0/fields/list/11: expected an integer"}},
         {"not JSON", {}, R"json({"name": )json", {"scenes/S.json: /name: not valid JSON at line 1, column 10"}},
         {"number no double holds", {}, R"json({"name": "P", "position": [0, 1e309, 0]})json",
          {"scenes/S.json: /objects/1/position/1: not valid JSON at line 1, column ", "number overflow"}},

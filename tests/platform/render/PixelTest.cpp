@@ -1,11 +1,13 @@
 // What the GL renderer draws, read back from pixels. Needs a display (the test script runs under
 // xvfb-run); without one these tests are skipped.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 #include "RenderFixture.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/RoundMeshLod.h"
 
 using namespace platform;
 
@@ -288,6 +290,65 @@ TEST_F(RenderPixels, ThingsAtTheEdgeOfTheViewStillDraw) {
         EXPECT_EQ(ScreenPixel(W - 1, H / 2), c.seen) << c.what;
         engine->DestroyImmediate(cube);
     }
+}
+
+TEST_F(RenderPixels, SmallFarSpheresDrawCoarserAndCoverTheSamePixels) {
+    auto covered = [&] {
+        engine->RunFrame();
+        Texture2D t(W, H, TextureFormat::RGB24);
+        t.ReadPixels(Rect(0, 0, W, H), 0, 0);
+        std::vector<bool> red;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) red.push_back(t.GetPixel(x, y) == Color::Red());
+        return red;
+    };
+    auto count = [](const std::vector<bool>& v) { return static_cast<int>(std::count(v.begin(), v.end(), true)); };
+    // What the renderer would draw for it, asked the way the renderer asks.
+    auto drawn = [&](GameObject* g) {
+        auto* r = g->GetComponent<MeshRenderer>();
+        return render::RoundMeshLod::Pick(r->drawnPrimitive(), r->drawMesh(), g->transform().localToWorldMatrix(),
+                                          camera->projectionMatrix() * camera->viewMatrix(), camera->projectionMatrix(), H,
+                                          0.5f, r->nested());
+    };
+    const size_t fullTriangles = Mesh::Primitive("Sphere")->triangles.size();
+    struct Case {
+        const char* what;
+        float distance;  // from the camera
+        bool coarse;
+        bool samePixels;  // else a few edge pixels differ: the coarse mesh is what drew
+    };
+    const Case cases[] = {
+        {"about 16 pixels wide", 5, true, false},
+        {"about 8 pixels wide", 10, true, true},
+        {"filling the screen", 0.9f, false, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* ball = Cube({0, 0, c.distance - 3}, Color::Red());
+        ball->GetComponent<MeshFilter>()->sharedMesh = nullptr;
+        ball->GetComponent<MeshFilter>()->primitive = "Sphere";
+        ball->GetComponent<MeshRenderer>()->sharedMaterial()->shader = "Unlit";
+        std::shared_ptr<Mesh> own = ball->GetComponent<MeshFilter>()->currentMesh();
+        EXPECT_EQ(drawn(ball) != own, c.coarse) << c.what;
+        EXPECT_LE(drawn(ball)->triangles.size(), fullTriangles) << c.what;
+        const std::vector<bool> coarsePixels = covered();
+        // Its own mesh stays as made: colliders read it.
+        EXPECT_EQ(own->triangles.size(), fullTriangles) << c.what;
+        // An own copy is no longer the primitive as made: drawn as it is, the full mesh.
+        std::shared_ptr<Mesh> copy = ball->GetComponent<MeshFilter>()->mesh();
+        EXPECT_EQ(drawn(ball).get(), copy.get()) << c.what;
+        const std::vector<bool> fullPixels = covered();
+        EXPECT_GT(count(fullPixels), 0) << c.what;
+        EXPECT_NEAR(count(coarsePixels), count(fullPixels), 0.08 * count(fullPixels) + 1) << c.what;
+        EXPECT_EQ(coarsePixels == fullPixels, c.samePixels) << c.what;
+        engine->DestroyImmediate(ball);
+    }
+    // A shape others sit in (eyes in a head) keeps its own mesh until it is tiny.
+    GameObject* head = Cube({0, 0, 0}, Color::Red());
+    head->GetComponent<MeshFilter>()->sharedMesh = nullptr;
+    head->GetComponent<MeshFilter>()->primitive = "Sphere";
+    GameObject* eye = Cube({0, 0, -0.45f}, Color::White(), 0.2f);
+    eye->transform().SetParent(&head->transform());
+    EXPECT_EQ(drawn(head).get(), head->GetComponent<MeshFilter>()->currentMesh().get());
 }
 
 }  // namespace
