@@ -177,6 +177,14 @@ std::shared_ptr<Mesh> buildPrimitive(const std::string& kind) {
 
 }  // namespace
 
+std::shared_ptr<Mesh> Mesh::RoundPrimitive(const std::string& kind, int lon, int lat) {
+    if (kind != "Sphere" && kind != "Capsule") return nullptr;
+    std::shared_ptr<Mesh> m = roundBody(0.5f, kind == "Sphere" ? 0.0f : 0.5f, lon, lat);
+    m->name = kind;
+    m->MarkChanged();
+    return m;
+}
+
 std::shared_ptr<Mesh> Mesh::Primitive(const std::string& kind) {
     // Every stage load asks for hundreds; each gets its own copy of one built once, as callers
     // may change theirs.

@@ -36,6 +36,8 @@ public:
     // Unit primitives centred on the origin: "Cube" (1), "Sphere" (diameter 1), "Capsule" (height 2,
     // diameter 1, along y), "Cylinder" (height 2, diameter 1), "Plane" (10 x 10, facing up), "Quad" (1 x 1, facing -z).
     static std::shared_ptr<Mesh> Primitive(const std::string& kind);
+    // "Sphere" or "Capsule" with other than the primitive's 24 x 16 segments (null for other kinds).
+    static std::shared_ptr<Mesh> RoundPrimitive(const std::string& kind, int lon, int lat);
 };
 
 }  // namespace platform

@@ -494,19 +494,31 @@ void PhysicsWorld::OnFixedStep(float dt) {
     contacts_.Update(*this);
 }
 
+namespace {
+
+// Components sorted by the depth of their objects, parents first; siblings keep their order.
+template <class T>
+std::vector<T*> ParentsFirst(const std::vector<T*>& items) {
+    std::vector<std::pair<int, T*>> order;
+    order.reserve(items.size());
+    for (T* item : items) {
+        int depth = 0;
+        for (Transform* t = item->transform().parent(); t; t = t->parent()) ++depth;
+        order.emplace_back(depth, item);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> out;
+    out.reserve(order.size());
+    for (auto& [depth, item] : order) out.push_back(item);
+    return out;
+}
+
+}  // namespace
+
 void PhysicsWorld::projectJoints() {
     // Parents before children, so that a child is put back on where its parent has been put.
     if (projectOrderJoints_ != jointsVersion_ || projectOrderStructure_ != Transform::structureStamp()) {
-        std::vector<std::pair<int, Joint*>> order;
-        order.reserve(joints_.size());
-        for (Joint* j : joints_) {
-            int depth = 0;
-            for (Transform* t = j->transform().parent(); t; t = t->parent()) ++depth;
-            order.emplace_back(depth, j);
-        }
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        projectOrder_.clear();
-        for (auto& [depth, j] : order) projectOrder_.push_back(j);
+        projectOrder_ = ParentsFirst(joints_);
         projectOrderJoints_ = jointsVersion_;
         projectOrderStructure_ = Transform::structureStamp();
     }
@@ -516,16 +528,7 @@ void PhysicsWorld::projectJoints() {
 void PhysicsWorld::writeBack() {
     // Parents before children; the order holds while the bodies and the hierarchy stay the same.
     if (writeOrderBodies_ != bodiesVersion_ || writeOrderStructure_ != Transform::structureStamp()) {
-        std::vector<std::pair<int, Rigidbody*>> order;
-        order.reserve(bodies_.size());
-        for (Rigidbody* rb : bodies_) {
-            int depth = 0;
-            for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-            order.emplace_back(depth, rb);
-        }
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        writeOrder_.clear();
-        for (auto& [depth, rb] : order) writeOrder_.push_back(rb);
+        writeOrder_ = ParentsFirst(bodies_);
         writeOrderBodies_ = bodiesVersion_;
         writeOrderStructure_ = Transform::structureStamp();
     }
