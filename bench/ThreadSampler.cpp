@@ -124,10 +124,10 @@ void ThreadSampler::Start() {
         return;
     }
     if (!timer_) return;
-    itimerspec spec{};
-    spec.it_interval.tv_nsec = intervalUs_ * 1000L;
-    spec.it_value = spec.it_interval;
-    timer_settime(*static_cast<timer_t*>(timer_), 0, &spec, nullptr);
+    itimerspec every{};
+    every.it_interval.tv_nsec = intervalUs_ * 1000L;
+    every.it_value = every.it_interval;
+    timer_settime(*static_cast<timer_t*>(timer_), 0, &every, nullptr);
 }
 
 void ThreadSampler::Stop() {
