@@ -10,7 +10,6 @@ namespace platform {
 
 namespace {
 unsigned long long stampCounter = 0;
-unsigned long long structureCounter = 0;
 
 Vector3 divide(Vector3 a, Vector3 b) {
     auto safe = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
@@ -57,8 +56,7 @@ void Transform::touchLocal() {
     localStamp_ = stamp_;
 }
 
-unsigned long long Transform::structureStamp() { return structureCounter; }
-void Transform::noteStructureChanged() { ++structureCounter; }
+void Transform::noteStructureChanged() { ++structureCounter_; }
 unsigned long long Transform::latestStamp() { return stampCounter; }
 
 void Transform::updatePose() const {
@@ -218,7 +216,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(go->scene_->roots_, go);
     }
     parent_ = parent;
-    ++structureCounter;
+    ++structureCounter_;
     Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
     if (!parent) {
         if (!scene) scene = &go->engine().activeScene();
@@ -294,7 +292,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    ++structureCounter;
+    ++structureCounter_;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -81,7 +81,7 @@ public:
     unsigned long long changeStamp() const { return stamp_; }
     // Bumped whenever any transform anywhere changes parent, its place among its siblings or its
     // scene: caches of "the nearest X above" or of hierarchy order hold while it stays the same.
-    static unsigned long long structureStamp();
+    static unsigned long long structureStamp() { return structureCounter_; }
     // The change stamp of this transform's last own write (of its local pose, scale or parent); an
     // ancestor's write leaves it. The pose relative to an ancestor holds while every transform
     // between them keeps its local stamp and none up to the root changes its scale.
@@ -136,6 +136,7 @@ private:
     ChangeQueue* queue_ = nullptr;
     std::vector<Watcher> watchers_;
     bool queued_ = false;
+    static inline unsigned long long structureCounter_ = 0;
 };
 
 }  // namespace platform

@@ -111,6 +111,21 @@ TEST_F(EngineFixture, InactiveObjectIsCreatedAtFirstActivationAndChildrenFollowP
     EXPECT_EQ(take(), (std::vector<std::string>{"c.OnEnable"}));
 }
 
+TEST_F(EngineFixture, MovingUnderAnInactiveParentDisablesAndMovingOutEnablesAgain) {
+    GameObject* hidden = engine.CreateGameObject("hidden");
+    hidden->SetActive(false);
+    GameObject* go = engine.CreateGameObject("go");
+    go->AddComponent<Recorder>()->id = "g";
+    ASSERT_TRUE(go->activeInHierarchy());
+    take();
+    go->transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(go->activeInHierarchy());
+    EXPECT_EQ(take(), (std::vector<std::string>{"g.OnDisable"}));
+    go->transform().SetParent(nullptr);
+    EXPECT_TRUE(go->activeInHierarchy());
+    EXPECT_EQ(take(), (std::vector<std::string>{"g.OnEnable"}));
+}
+
 TEST_F(EngineFixture, ComponentAddedWhileInactiveIsCreatedAtActivation) {
     GameObject* go = engine.CreateGameObject("zone");
     go->SetActive(false);
