@@ -22,13 +22,17 @@ Transform::~Transform() {
 }
 
 void Transform::ChangeQueue::Clear() {
-    for (Transform* t : changed) t->queued_ = false;
+    for (Transform* t : changed) {
+        t->queued_ = false;
+        t->leaveDirtySubtree();
+    }
     changed.clear();
 }
 
 void Transform::Watch(ChangeQueue& queue, Component& who, int tag) {
     queue_ = &queue;
     watchers_.push_back({&who, tag});
+    leaveDirtySubtree();
 }
 
 void Transform::Unwatch(Component& who) {
@@ -48,7 +52,15 @@ void Transform::invalidate() {
         queued_ = true;
         queue_->changed.push_back(this);
     }
-    for (Transform* c : children_) c->invalidate();
+    // A child still wholly dirty from an earlier invalidation, unseen since, is left as it is:
+    // writing a chain of bodies parents first would otherwise walk each subtree once per body.
+    for (Transform* c : children_)
+        if (!c->dirtySubtree_) c->invalidate();
+    dirtySubtree_ = true;
+}
+
+void Transform::leaveDirtySubtree() const {
+    for (const Transform* t = this; t && t->dirtySubtree_; t = t->parent_) t->dirtySubtree_ = false;
 }
 
 void Transform::touchLocal() {
@@ -61,6 +73,7 @@ unsigned long long Transform::latestStamp() { return stampCounter; }
 
 void Transform::updatePose() const {
     if (!poseDirty_) return;
+    dirtySubtree_ = false;  // the dirty ancestors clean themselves on the way (updateWorld)
     if (parent_) {
         parent_->updateWorld();
         worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
@@ -75,6 +88,7 @@ void Transform::updatePose() const {
 void Transform::updateWorld() const {
     // The matrix waits until something asks for it: most leaves (a hand, a foot) are only asked where they are.
     if (!worldDirty_) return;
+    dirtySubtree_ = false;
     updatePose();
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) parent_->updateWorld();
