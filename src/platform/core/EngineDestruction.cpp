@@ -54,8 +54,10 @@ void Engine::destroyNow(GameObject& root) {
     root.markDestroying();
     if (root.activeInHierarchy() && root.awoken_) deactivateTree(root);
     if (!rootRef) return;
+    const std::vector<GameObject*> tree = preOrder(root);
     std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(root)) {
+    order.reserve(tree.size());
+    for (GameObject* g : tree) {
         g->markDestroying();
         order.emplace_back(g);
     }
@@ -66,7 +68,7 @@ void Engine::destroyNow(GameObject& root) {
             Component* c = g->components_[i].get();
             c->markDestroying();
             StopRoutines(c, nullptr);
-            if (c->awoken_ && !dynamic_cast<Transform*>(c)) c->OnDestroy();
+            if (c->awoken_ && c != g->transform_) c->OnDestroy();
             if (!ref) break;
         }
         if (ref)

@@ -12,7 +12,7 @@ using engine_tree::preOrder;
 using engine_tree::runnable;
 
 void Engine::registerComponent(Component* c) {
-    if (dynamic_cast<Transform*>(c)) return;
+    if (c == c->gameObject_->transform_) return;
     c->serial_ = ++nextSerial_;
     components_.add(c, c->serial_);
     if (c->answersAny(ComponentKind::FixedUpdateCall)) fixedUpdaters_.add(c, c->serial_);
@@ -68,8 +68,10 @@ void Engine::awakeObject(GameObject& go) {
 
 void Engine::Awaken(GameObject* root) {
     if (!root) return;
+    const std::vector<GameObject*> tree = preOrder(*root);
     std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(*root)) {
+    order.reserve(tree.size());
+    for (GameObject* g : tree) {
         g->deferAwake_ = false;
         order.emplace_back(g);
     }
@@ -80,8 +82,8 @@ void Engine::Awaken(GameObject* root) {
 }
 
 void Engine::activateTree(GameObject& root) {
-    std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(root)) order.emplace_back(g);
+    const std::vector<GameObject*> tree = preOrder(root);
+    std::vector<Ref<GameObject>> order(tree.begin(), tree.end());
     for (auto& ref : order) {
         GameObject* g = ref.get();
         if (!g || g->deferAwake_ || !g->activeInHierarchy()) continue;
@@ -106,8 +108,8 @@ void Engine::activateTree(GameObject& root) {
 }
 
 void Engine::deactivateTree(GameObject& root) {
-    std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(root)) order.emplace_back(g);
+    const std::vector<GameObject*> tree = preOrder(root);
+    std::vector<Ref<GameObject>> order(tree.begin(), tree.end());
     for (auto& ref : order) {
         GameObject* g = ref.get();
         if (!g) continue;
