@@ -8,7 +8,8 @@
 
 namespace platform {
 
-using engine_tree::preOrder;
+using engine_tree::preOrderRefs;
+using engine_tree::ScratchList;
 
 void Engine::Destroy(GameObject* go, float delay) {
     if (!go || !go->alive() || go->destroying()) return;
@@ -54,14 +55,10 @@ void Engine::destroyNow(GameObject& root) {
     root.markDestroying();
     if (root.activeInHierarchy() && root.awoken_) deactivateTree(root);
     if (!rootRef) return;
-    const std::vector<GameObject*> tree = preOrder(root);
-    std::vector<Ref<GameObject>> order;
-    order.reserve(tree.size());
-    for (GameObject* g : tree) {
-        g->markDestroying();
-        order.emplace_back(g);
-    }
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(root, *order);
+    for (auto& ref : *order) ref->markDestroying();
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (!g) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -83,7 +80,7 @@ void Engine::destroyNow(GameObject& root) {
     } else if (root.scene_) {
         std::erase(root.scene_->roots_, &root);
     }
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
+    for (auto it = order->rbegin(); it != order->rend(); ++it)
         if (GameObject* g = it->get()) freeObject(*g);
 }
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-using engine_tree::preOrder;
+using engine_tree::preOrderRefs;
+using engine_tree::ScratchList;
 using engine_tree::runnable;
 
 void Engine::registerComponent(Component* c) {
@@ -68,23 +69,20 @@ void Engine::awakeObject(GameObject& go) {
 
 void Engine::Awaken(GameObject* root) {
     if (!root) return;
-    const std::vector<GameObject*> tree = preOrder(*root);
-    std::vector<Ref<GameObject>> order;
-    order.reserve(tree.size());
-    for (GameObject* g : tree) {
-        g->deferAwake_ = false;
-        order.emplace_back(g);
-    }
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(*root, *order);
+    for (auto& ref : *order)
+        if (GameObject* g = ref.get()) g->deferAwake_ = false;
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (g && !g->awoken_ && !g->destroying() && g->activeInHierarchy()) awakeObject(*g);
     }
 }
 
 void Engine::activateTree(GameObject& root) {
-    const std::vector<GameObject*> tree = preOrder(root);
-    std::vector<Ref<GameObject>> order(tree.begin(), tree.end());
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(root, *order);
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (!g || g->deferAwake_ || !g->activeInHierarchy()) continue;
         if (!g->awoken_) {
@@ -108,9 +106,9 @@ void Engine::activateTree(GameObject& root) {
 }
 
 void Engine::deactivateTree(GameObject& root) {
-    const std::vector<GameObject*> tree = preOrder(root);
-    std::vector<Ref<GameObject>> order(tree.begin(), tree.end());
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(root, *order);
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (!g) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
