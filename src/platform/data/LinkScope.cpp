@@ -1,8 +1,13 @@
 #include "platform/data/LinkScope.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/data/JsonPointer.h"
 
 namespace platform::data {
+
+std::string LinkScope::PointerOf(const nlohmann::json& value) const {
+    return doc_ ? JsonPointer::Of(*doc_, value) : std::string();
+}
 
 void LinkScope::AddRoot(GameObject* root) {
     roots_.emplace_back(root->name(), root);
