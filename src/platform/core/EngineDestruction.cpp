@@ -91,6 +91,10 @@ void Engine::freeObject(GameObject& go) {
         unregisterComponent(*c);
     }
     go.markDead();
+    if (auto named = named_.find(go.name()); named != named_.end()) {
+        std::erase(named->second, &go);
+        if (named->second.empty()) named_.erase(named);
+    }
     objects_.erase(go.GetInstanceID());
 }
 

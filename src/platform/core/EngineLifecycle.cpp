@@ -144,6 +144,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent,
     std::unique_ptr<GameObject> owned(new GameObject(*this, name));
     GameObject* go = owned.get();
     objects_[go->GetInstanceID()] = std::move(owned);
+    named_[go->name()].push_back(go);
     if (parent) {
         go->scene_ = parent->gameObject()->scene_;
         go->transform_->parent_ = parent;

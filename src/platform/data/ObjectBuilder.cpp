@@ -81,8 +81,15 @@ ObjectBuilder::ObjectBuilder(Engine& engine) : engine_(engine) {}
 ObjectBuilder::~ObjectBuilder() = default;
 
 LinkScope& ObjectBuilder::newScope(const std::string& file, const json& doc) {
-    scopes_.push_back(std::make_unique<LinkScope>(file, &doc));
+    scopes_.push_back(std::make_unique<LinkScope>(file, &doc, &renames_));
     return *scopes_.back();
+}
+
+void ObjectBuilder::rename(GameObject& go, const json& name) {
+    const std::string& to = name.get_ref<const std::string&>();
+    if (to == go.name()) return;
+    renames_.Note(go);
+    go.set_name(to);
 }
 
 void ObjectBuilder::cleanup() {
@@ -188,7 +195,7 @@ GameObject* ObjectBuilder::buildInstance(const json& j, Transform* parent, LinkS
         }
         inner.AddRoot(root);
     }
-    if (const json* n = member(j, "name", scope, json::value_t::string, "a string")) root->set_name(n->get<std::string>());
+    if (const json* n = member(j, "name", scope, json::value_t::string, "a string")) rename(*root, *n);
     applyProperties(*root, j, scope);
     if (const json* overrides = member(j, "overrides", scope, json::value_t::object, "an object of paths"))
         applyOverrides(*root, *overrides, scope, prefab->path());
@@ -311,7 +318,7 @@ void ObjectBuilder::setFields(Component& c, const json& fields, const LinkScope&
 
 void ObjectBuilder::applyOverride(GameObject& go, const json& j, const LinkScope& scope) {
     checkKeys(j, scope, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"});
-    if (const json* n = member(j, "name", scope, json::value_t::string, "a string")) go.set_name(n->get<std::string>());
+    if (const json* n = member(j, "name", scope, json::value_t::string, "a string")) rename(go, *n);
     applyProperties(go, j, scope);
     if (const json* list = member(j, "components", scope, json::value_t::object, "an object of component types"))
         overrideComponents(go, *list, scope);

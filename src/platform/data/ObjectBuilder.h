@@ -66,10 +66,12 @@ private:
     void readFields();
     std::shared_ptr<const JsonPrefab> loadTemplate(const json& j, const LinkScope& scope);
     LinkScope& newScope(const std::string& file, const json& doc);
+    void rename(GameObject& go, const json& name);
     void cleanup();
 
     Engine& engine_;
     Transform* outerParent_ = nullptr;
+    LinkScope::Renames renames_;
     std::vector<std::unique_ptr<LinkScope>> scopes_;
     std::vector<PendingComponent> pending_;
     std::unordered_map<const Component*, size_t> pendingIndex_;
