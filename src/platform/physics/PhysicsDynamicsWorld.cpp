@@ -11,6 +11,16 @@ Rigidbody* ownerOf(btRigidBody* b) {
     return static_cast<Rigidbody*>(b->getUserPointer());
 }
 
+// Before the solver as well as after it: a blow far off a body's middle (a lethal throw lands where
+// the fist met the part, which the hit-stop has since carried away) hands it a spin of a thousand
+// radians a second, and the joints and contacts would pass that on to the whole body as speed.
+void capSpin(btRigidBody& b, const Rigidbody& rb) {
+    if (rb.maxAngularVelocity <= 0) return;
+    const btVector3 w = b.getAngularVelocity();
+    const btScalar len = w.length();
+    if (len > rb.maxAngularVelocity) b.setAngularVelocity(w * (rb.maxAngularVelocity / len));
+}
+
 // What a body must not pass: solids that never move (walls, floors), never triggers; with
 // `kinematicToo`, also bodies moved by code (Bullet flags those static as well).
 struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
@@ -33,6 +43,7 @@ void PhysicsDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
         if (!rb) continue;
         if (rb->drag > 0) b->setLinearVelocity(b->getLinearVelocity() / (1 + rb->drag * timeStep));
         if (rb->angularDrag > 0) b->setAngularVelocity(b->getAngularVelocity() / (1 + rb->angularDrag * timeStep));
+        capSpin(*b, *rb);
     }
     btDiscreteDynamicsWorld::predictUnconstraintMotion(timeStep);
 }
@@ -40,11 +51,7 @@ void PhysicsDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 void PhysicsDynamicsWorld::integrateTransforms(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* b = m_nonStaticRigidBodies[i];
-        Rigidbody* rb = ownerOf(b);
-        if (!rb || rb->maxAngularVelocity <= 0) continue;
-        btVector3 w = b->getAngularVelocity();
-        btScalar len = w.length();
-        if (len > rb->maxAngularVelocity) b->setAngularVelocity(w * (rb->maxAngularVelocity / len));
+        if (Rigidbody* rb = ownerOf(b)) capSpin(*b, *rb);
     }
     sweepFastBodies(timeStep);
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);

@@ -1,9 +1,9 @@
 #pragma once
 // Bullet's discrete world with the rules Bullet lacks: drag as 1 / (1 + drag * dt) per step, a
-// per-body cap on angular speed applied after the solver, and a swept test for fast bodies that
-// works on compound shapes too (Bullet's own sweeps only convex ones): a body about to move more
-// than its thinnest half-size in a step sweeps a sphere from its shape's middle against the static
-// solids and stops at what it meets, sliding along it. The world's own moves (joint projection) are
+// per-body cap on angular speed applied before and after the solver, and a swept test for fast
+// bodies that works on compound shapes too (Bullet's own sweeps only convex ones): a body about to
+// move more than its thinnest half-size in a step sweeps a sphere from its shape's middle against
+// the static solids and stops at what it meets, sliding along it. The world's own moves (joint projection) are
 // kept out of static solids likewise (kinematic bodies are left to the contacts), through clipToStatic.
 #include <functional>
 #include <vector>
