@@ -2,12 +2,13 @@
 // every cleared or failed stage does), a few frames after each. Reports the resident set after
 // the warm-up reloads and after the last, and the growth between them; and the time of a reload:
 // the frame that loads the scene and the one that builds its stage (reload_ms), against a later
-// frame's (later_frame_ms).
+// frame's (later_frame_ms). RELOAD_BENCH_RELOADS sets the count (fewer for a profiler run).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -58,6 +59,12 @@ void SceneReloads(benchmark::State& state) {
     }
     fs::remove_all(data);
 }
-BENCHMARK(SceneReloads)->Iterations(1000)->Unit(benchmark::kMillisecond);
+int ReloadCount() {
+    const char* v = std::getenv("RELOAD_BENCH_RELOADS");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : 1000;
+}
+
+BENCHMARK(SceneReloads)->Iterations(ReloadCount())->Unit(benchmark::kMillisecond);
 
 }  // namespace

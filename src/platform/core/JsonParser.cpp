@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Asset.h"
+#include "platform/core/JsonQuickParser.h"
 
 namespace platform {
 
@@ -164,6 +165,11 @@ std::string JsonParser::Fault::Text() const {
 
 bool JsonParser::Parse(const std::string& text, json& out, Fault& fault) {
     json doc;
+    if (JsonQuickParser::TryParse(text, doc, kMaxDepth)) {
+        out = std::move(doc);
+        return true;
+    }
+    doc = json();
     Builder builder(doc);
     bool ok = json::sax_parse(text, &builder, json::input_format_t::json, true, false) && !builder.failed();
     if (ok) {
@@ -178,8 +184,13 @@ bool JsonParser::Parse(const std::string& text, json& out, Fault& fault) {
 bool JsonParser::Parse(const std::string& text, json& out, Fault& fault, std::vector<std::string>& tooLarge) {
     constexpr int kMaxOverflows = 64;  // past that the file is not worth mending
     auto isNumberChar = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; };
-    std::string mended = text;
     tooLarge.clear();
+    // Well-formed text holds no number too large for its kind.
+    if (json doc; JsonQuickParser::TryParse(text, doc, kMaxDepth)) {
+        out = std::move(doc);
+        return true;
+    }
+    std::string mended = text;
     for (int round = 0;; ++round) {
         json doc;
         Builder builder(doc);

@@ -38,18 +38,16 @@ int hexDigit(char c) {
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const json& value, std::string pointer, const LinkScope& scope, GameObject* holder)
-    : value_(value), pointer_(std::move(pointer)), scope_(scope), holder_(holder) {}
+JsonFieldReader::JsonFieldReader(const json& value, const LinkScope& scope, GameObject* holder)
+    : value_(value), scope_(scope), holder_(holder) {}
 
 JsonFieldReader JsonFieldReader::Child(const std::string& key) const {
-    return JsonFieldReader(value_.at(key), JsonPointer::Child(pointer_, key), scope_, holder_);
+    return JsonFieldReader(value_.at(key), scope_, holder_);
 }
 
-JsonFieldReader JsonFieldReader::Child(size_t index) const {
-    return JsonFieldReader(value_.at(index), JsonPointer::Child(pointer_, index), scope_, holder_);
-}
+JsonFieldReader JsonFieldReader::Child(size_t index) const { return JsonFieldReader(value_.at(index), scope_, holder_); }
 
-void JsonFieldReader::Fail(const std::string& what) const { throw DataError(scope_.file(), pointer_, what); }
+void JsonFieldReader::Fail(const std::string& what) const { throw DataError(scope_.file(), pointer(), what); }
 
 void JsonFieldReader::expected(const char* what) const {
     Fail(std::string("expected ") + what + ", got " + JsonParser::Preview(value_));
@@ -193,7 +191,7 @@ void JsonFieldReader::ReadAsset(std::shared_ptr<Asset>& v, std::type_index type)
         }
         v = Assets::Load(path, type);
     } catch (const DataError& e) {
-        throw e.UsedAt(scope_.file(), pointer_);
+        throw e.UsedAt(scope_.file(), pointer());
     } catch (const std::exception& e) {
         Fail(e.what());
     }
@@ -218,8 +216,9 @@ void JsonFieldReader::ReadStruct(void* self, const std::vector<FieldInfo>& field
     }
     // Declared order, so a field's reader may look at the ones before it.
     for (auto& f : fields) {
-        if (!value_.contains(f.name)) continue;
-        JsonFieldReader r = Child(f.name);
+        auto it = value_.find(f.name);
+        if (it == value_.end()) continue;
+        JsonFieldReader r(*it, scope_, holder_);
         f.read(self, r);
     }
 }

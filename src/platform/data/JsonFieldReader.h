@@ -13,8 +13,8 @@ namespace platform::data {
 class JsonFieldReader : public FieldReader {
 public:
     using json = nlohmann::json;
-    // `holder` is the object relative links start from (nullptr: none).
-    JsonFieldReader(const json& value, std::string pointer, const LinkScope& scope, GameObject* holder);
+    // `value` lies in the scope's file; `holder` is the object relative links start from (nullptr: none).
+    JsonFieldReader(const json& value, const LinkScope& scope, GameObject* holder);
 
     void Read(bool& v) override;
     void Read(int& v) override;
@@ -37,7 +37,8 @@ public:
     void ReadMethodArg(MethodArg& v, Ref<GameObject>& objectArg, const MethodInfo::Arg* kind);
 
     const json& value() const { return value_; }
-    const std::string& pointer() const { return pointer_; }
+    // Made when asked for (a fault): reading keeps no pointers.
+    std::string pointer() const { return scope_.PointerOf(value_); }
     const LinkScope& scope() const { return scope_; }
     GameObject* holder() const { return holder_; }
     JsonFieldReader Child(const std::string& key) const;
@@ -52,7 +53,6 @@ private:
     bool readHexColor(Color& v) const;
 
     const json& value_;
-    std::string pointer_;
     const LinkScope& scope_;
     GameObject* holder_;
 };

@@ -36,7 +36,8 @@ void checkOneRoot(const nlohmann::json& doc, const std::string& file) {
 
 }  // namespace
 
-JsonPrefab::JsonPrefab(std::string path, nlohmann::json doc) : doc_(std::move(doc)), file_(DataFile::DisplayName(path)) {
+JsonPrefab::JsonPrefab(std::string path, nlohmann::json doc)
+    : doc_(std::move(doc)), root_(&doc_.at("objects").at(0)), file_(DataFile::DisplayName(path)) {
     set_path(std::move(path));
     const auto& root = rootObject();
     rootName_ = root.contains("name") && root.at("name").is_string() ? root.at("name").get<std::string>() : "GameObject";

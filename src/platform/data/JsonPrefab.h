@@ -18,7 +18,9 @@ public:
     GameObject* Build(Engine& engine, Transform* parent) const override;
     const std::string& rootName() const override { return rootName_; }
 
-    const nlohmann::json& rootObject() const { return doc_.at("objects").at(0); }
+    const nlohmann::json& rootObject() const { return *root_; }
+    // The whole file, where the pointers of faulty values are found.
+    const nlohmann::json& document() const { return doc_; }
     // The file's name in messages.
     const std::string& file() const { return file_; }
 
@@ -30,6 +32,7 @@ public:
 
 private:
     nlohmann::json doc_;
+    const nlohmann::json* root_;  // doc_'s one root object
     std::string file_;
     std::string rootName_;
 };

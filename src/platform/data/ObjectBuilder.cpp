@@ -29,32 +29,91 @@ struct StackEntry {
     StackEntry& operator=(const StackEntry&) = delete;
 };
 
-[[noreturn]] void fail(const LinkScope& scope, const std::string& ptr, const std::string& what) {
-    throw DataError(scope.file(), ptr, what);
+[[noreturn]] void fail(const LinkScope& scope, const json& at, const std::string& what) {
+    throw DataError(scope.file(), scope.PointerOf(at), what);
 }
 
 // Run on every object and component built: lengths are compared before any bytes.
-void checkKeys(const json& j, const std::string& ptr, const LinkScope& scope, std::initializer_list<std::string_view> allowed) {
+void checkKeys(const json& j, const LinkScope& scope, std::initializer_list<std::string_view> allowed) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         bool known = false;
         for (std::string_view a : allowed) known = known || key == a;
-        if (!known) fail(scope, JsonPointer::Child(ptr, key), "unknown key \"" + key + "\"");
+        if (!known) fail(scope, *it, "unknown key \"" + key + "\"");
     }
 }
 
-const json& member(const json& j, const char* key, const std::string& ptr, const LinkScope& scope,
-                   json::value_t type, const char* what) {
-    const json& v = j.at(key);
-    if (v.type() != type) fail(scope, JsonPointer::Child(ptr, key), std::string("expected ") + what);
+// The member `key` of the object `j`, or nullptr; of the wrong type, a fault.
+const json* member(const json& j, const char* key, const LinkScope& scope, json::value_t type, const char* what) {
+    auto it = j.find(key);
+    if (it == j.end()) return nullptr;
+    if (it->type() != type) fail(scope, *it, std::string("expected ") + what);
+    return &*it;
+}
+
+const json* typed(const json* v, const LinkScope& scope, json::value_t type, const char* what) {
+    if (v && v->type() != type) fail(scope, *v, std::string("expected ") + what);
     return v;
 }
 
+}  // namespace
+
+// One pass over an object, an instance or an override finds every member it may have, and the
+// first (in the file's order) each of the three does not allow.
+struct ObjectBuilder::Members {
+    enum Slot { Name, Tag, Layer, Active, Position, Rotation, Scale, Components, Children, Comment, Template, Overrides, Count };
+    enum Kind { Object, Instance, Override };
+    const json* at[Count] = {};
+    const json* unknown[3] = {};
+    const std::string* unknownKey[3] = {};
+
+    explicit Members(const json& j) {
+        // Which kinds allow each slot: bit 0 an object, bit 1 an instance, bit 2 an override.
+        static constexpr unsigned char allowedBy[Count] = {7, 7, 7, 7, 7, 7, 7, 5, 3, 3, 2, 2};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const int slot = slotOf(it.key());
+            const unsigned allowed = slot < 0 ? 0u : allowedBy[slot];
+            if (slot >= 0) at[slot] = &*it;
+            for (int k = 0; k < 3; ++k)
+                if (!(allowed & (1u << k)) && !unknown[k]) {
+                    unknown[k] = &*it;
+                    unknownKey[k] = &it.key();
+                }
+        }
+    }
+    void RequireKnown(Kind kind, const LinkScope& scope) const {
+        if (unknown[kind]) fail(scope, *unknown[kind], "unknown key \"" + *unknownKey[kind] + "\"");
+    }
+
+private:
+    static int slotOf(const std::string& key) {
+        switch (key.size()) {
+            case 3: return key == "tag" ? Tag : -1;
+            case 4: return key == "name" ? Name : -1;
+            case 5: return key == "layer" ? Layer : key == "scale" ? Scale : -1;
+            case 6: return key == "active" ? Active : -1;
+            case 7: return key == "comment" ? Comment : -1;
+            case 8:
+                return key == "position"   ? Position
+                       : key == "rotation" ? Rotation
+                       : key == "children" ? Children
+                       : key == "template" ? Template
+                                           : -1;
+            case 9: return key == "overrides" ? Overrides : -1;
+            case 10: return key == "components" ? Components : -1;
+            default: return -1;
+        }
+    }
+};
+
+namespace {
+
 const json& objectsArray(const json& doc, const LinkScope& scope) {
-    if (!doc.is_object()) fail(scope, "", "expected an object with \"objects\"");
-    checkKeys(doc, "", scope, {"objects", "comment"});
-    if (!doc.contains("objects")) fail(scope, "", "missing \"objects\"");
-    return member(doc, "objects", "", scope, json::value_t::array, "a list of objects");
+    if (!doc.is_object()) fail(scope, doc, "expected an object with \"objects\"");
+    checkKeys(doc, scope, {"objects", "comment"});
+    const json* objects = member(doc, "objects", scope, json::value_t::array, "a list of objects");
+    if (!objects) fail(scope, doc, "missing \"objects\"");
+    return *objects;
 }
 
 std::string cycleText(const std::string& path) {
@@ -78,9 +137,16 @@ std::pair<std::string, size_t> componentKey(const std::string& key) {
 ObjectBuilder::ObjectBuilder(Engine& engine) : engine_(engine) {}
 ObjectBuilder::~ObjectBuilder() = default;
 
-LinkScope& ObjectBuilder::newScope(const std::string& file) {
-    scopes_.push_back(std::make_unique<LinkScope>(file));
+LinkScope& ObjectBuilder::newScope(const std::string& file, const json& doc) {
+    scopes_.push_back(std::make_unique<LinkScope>(file, &doc, &renames_));
     return *scopes_.back();
+}
+
+void ObjectBuilder::rename(GameObject& go, const json& name) {
+    const std::string& to = name.get_ref<const std::string&>();
+    if (to == go.name()) return;
+    renames_.Note(go);
+    go.set_name(to);
 }
 
 void ObjectBuilder::cleanup() {
@@ -93,12 +159,12 @@ void ObjectBuilder::cleanup() {
 
 std::vector<GameObject*> ObjectBuilder::BuildScene(const json& doc, const std::string& file) {
     outerParent_ = nullptr;
-    LinkScope& scope = newScope(file);
+    LinkScope& scope = newScope(file, doc);
     std::vector<GameObject*> roots;
     try {
         const json& objects = objectsArray(doc, scope);
         for (size_t i = 0; i < objects.size(); ++i) {
-            GameObject* root = buildEntry(objects[i], JsonPointer::Child("/objects", i), nullptr, scope);
+            GameObject* root = buildEntry(objects[i], nullptr, scope);
             scope.AddRoot(root);
             roots.push_back(root);
         }
@@ -113,10 +179,10 @@ std::vector<GameObject*> ObjectBuilder::BuildScene(const json& doc, const std::s
 GameObject* ObjectBuilder::BuildTemplate(const JsonPrefab& prefab, Transform* parent) {
     outerParent_ = parent;
     StackEntry entry(prefab.path());
-    LinkScope& scope = newScope(prefab.file());
+    LinkScope& scope = newScope(prefab.file(), prefab.document());
     GameObject* root = nullptr;
     try {
-        root = buildEntry(prefab.rootObject(), "/objects/0", parent, scope);
+        root = buildEntry(prefab.rootObject(), parent, scope);
         scope.AddRoot(root);
         readFields();
     } catch (...) {
@@ -126,45 +192,42 @@ GameObject* ObjectBuilder::BuildTemplate(const JsonPrefab& prefab, Transform* pa
     return root;
 }
 
-GameObject* ObjectBuilder::buildEntry(const json& j, const std::string& ptr, Transform* parent, LinkScope& scope) {
-    if (!j.is_object()) fail(scope, ptr, "expected an object");
-    if (j.contains("template")) return buildInstance(j, ptr, parent, scope);
-    return buildObject(j, ptr, parent, scope);
+GameObject* ObjectBuilder::buildEntry(const json& j, Transform* parent, LinkScope& scope) {
+    if (!j.is_object()) fail(scope, j, "expected an object");
+    const Members m(j);
+    if (m.at[Members::Template]) return buildInstance(m, parent, scope);
+    return buildObject(m, parent, scope);
 }
 
-GameObject* ObjectBuilder::buildObject(const json& j, const std::string& ptr, Transform* parent, LinkScope& scope) {
-    checkKeys(j, ptr, scope,
-              {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "comment"});
+GameObject* ObjectBuilder::buildObject(const Members& m, Transform* parent, LinkScope& scope) {
+    m.RequireKnown(Members::Object, scope);
     std::string name = "GameObject";
-    if (j.contains("name")) name = member(j, "name", ptr, scope, json::value_t::string, "a string").get<std::string>();
+    if (const json* n = typed(m.at[Members::Name], scope, json::value_t::string, "a string")) name = n->get<std::string>();
     GameObject* go = engine_.CreateGameObject(name, parent, true);
     if (parent == outerParent_) made_.emplace_back(go);
-    applyProperties(*go, j, ptr, scope);
-    if (j.contains("components"))
-        addComponents(*go, member(j, "components", ptr, scope, json::value_t::array, "a list of components"),
-                      JsonPointer::Child(ptr, "components"), scope);
-    buildChildren(*go, j, ptr, scope);
+    applyProperties(*go, m, scope);
+    if (const json* list = typed(m.at[Members::Components], scope, json::value_t::array, "a list of components"))
+        addComponents(*go, *list, scope);
+    buildChildren(*go, m, scope);
     return go;
 }
 
-void ObjectBuilder::buildChildren(GameObject& go, const json& j, const std::string& ptr, LinkScope& scope) {
-    if (!j.contains("children")) return;
-    const json& children = member(j, "children", ptr, scope, json::value_t::array, "a list of objects");
-    for (size_t i = 0; i < children.size(); ++i)
-        buildEntry(children[i], JsonPointer::Child(JsonPointer::Child(ptr, "children"), i), &go.transform(), scope);
+void ObjectBuilder::buildChildren(GameObject& go, const Members& m, LinkScope& scope) {
+    const json* children = typed(m.at[Members::Children], scope, json::value_t::array, "a list of objects");
+    if (!children) return;
+    for (size_t i = 0; i < children->size(); ++i) buildEntry((*children)[i], &go.transform(), scope);
 }
 
-std::shared_ptr<const JsonPrefab> ObjectBuilder::loadTemplate(const json& j, const std::string& ptr,
-                                                              const LinkScope& scope) {
-    const std::string at = JsonPointer::Child(ptr, "template");
-    const std::string path = member(j, "template", ptr, scope, json::value_t::string, "a template path").get<std::string>();
+std::shared_ptr<const JsonPrefab> ObjectBuilder::loadTemplate(const json& at, const LinkScope& scope) {
+    typed(&at, scope, json::value_t::string, "a template path");
+    const std::string& path = at.get_ref<const std::string&>();
     if (std::find(buildStack.begin(), buildStack.end(), path) != buildStack.end())
         fail(scope, at, "template includes itself: " + cycleText(path));
     std::shared_ptr<Prefab> prefab;
     try {
         prefab = JsonPrefab::Load(path);
     } catch (const DataError& e) {
-        throw e.UsedAt(scope.file(), at);
+        throw e.UsedAt(scope.file(), scope.PointerOf(at));
     } catch (const std::exception& e) {
         fail(scope, at, e.what());
     }
@@ -173,156 +236,160 @@ std::shared_ptr<const JsonPrefab> ObjectBuilder::loadTemplate(const json& j, con
     return file;
 }
 
-GameObject* ObjectBuilder::buildInstance(const json& j, const std::string& ptr, Transform* parent, LinkScope& scope) {
-    checkKeys(j, ptr, scope,
-              {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "children",
-               "comment"});
-    auto prefab = loadTemplate(j, ptr, scope);
+GameObject* ObjectBuilder::buildInstance(const Members& m, Transform* parent, LinkScope& scope) {
+    m.RequireKnown(Members::Instance, scope);
+    const json& templateAt = *m.at[Members::Template];
+    auto prefab = loadTemplate(templateAt, scope);
     templates_.push_back(prefab);
     GameObject* root = nullptr;
     {
         StackEntry entry(prefab->path());
-        LinkScope& inner = newScope(prefab->file());
+        LinkScope& inner = newScope(prefab->file(), prefab->document());
         try {
-            root = buildEntry(prefab->rootObject(), "/objects/0", parent, inner);
+            root = buildEntry(prefab->rootObject(), parent, inner);
         } catch (const DataError& e) {
-            throw e.UsedAt(scope.file(), JsonPointer::Child(ptr, "template"));
+            throw e.UsedAt(scope.file(), scope.PointerOf(templateAt));
         }
         inner.AddRoot(root);
     }
-    if (j.contains("name")) root->set_name(member(j, "name", ptr, scope, json::value_t::string, "a string").get<std::string>());
-    applyProperties(*root, j, ptr, scope);
-    if (j.contains("overrides")) applyOverrides(*root, j, ptr, scope, prefab->path());
-    buildChildren(*root, j, ptr, scope);
+    if (const json* n = typed(m.at[Members::Name], scope, json::value_t::string, "a string")) rename(*root, *n);
+    applyProperties(*root, m, scope);
+    if (const json* overrides = typed(m.at[Members::Overrides], scope, json::value_t::object, "an object of paths"))
+        applyOverrides(*root, *overrides, scope, prefab->path());
+    buildChildren(*root, m, scope);
     return root;
 }
 
-void ObjectBuilder::applyOverrides(GameObject& root, const json& j, const std::string& ptr, const LinkScope& scope,
+void ObjectBuilder::applyOverrides(GameObject& root, const json& overrides, const LinkScope& scope,
                                    const std::string& templatePath) {
-    const std::string at = JsonPointer::Child(ptr, "overrides");
-    const json& overrides = member(j, "overrides", ptr, scope, json::value_t::object, "an object of paths");
     // Paths name objects as the template does, so every target is found before any rename.
-    LinkScope instance(scope.file());
+    LinkScope instance(scope.file(), nullptr);
     instance.AddRoot(&root);
-    std::vector<std::tuple<GameObject*, const json*, std::string>> targets;
+    std::vector<std::pair<GameObject*, const json*>> targets;
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         const std::string& path = it.key();
-        const std::string where = JsonPointer::Child(at, path);
         std::string why;
         GameObject* target = path.empty() || path == "." ? &root : nullptr;
         if (!target && path[0] != '/') target = instance.Resolve(path, &root, why);
         if (!target)
-            fail(scope, where, "no object \"" + path + "\" in the instance of \"" + templatePath + "\"" +
-                                   (why.empty() ? "" : ": " + why));
-        if (!it->is_object()) fail(scope, where, "expected an object");
-        targets.emplace_back(target, &*it, where);
+            fail(scope, *it, "no object \"" + path + "\" in the instance of \"" + templatePath + "\"" +
+                                 (why.empty() ? "" : ": " + why));
+        if (!it->is_object()) fail(scope, *it, "expected an object");
+        targets.emplace_back(target, &*it);
     }
-    for (auto& [target, changes, where] : targets) applyOverride(*target, *changes, where, scope);
+    for (auto& [target, changes] : targets) applyOverride(*target, *changes, scope);
 }
 
-void ObjectBuilder::applyProperties(GameObject& go, const json& j, const std::string& ptr, const LinkScope& scope) {
-    auto reader = [&](const char* key) { return JsonFieldReader(j.at(key), JsonPointer::Child(ptr, key), scope, &go); };
-    if (j.contains("tag")) go.set_tag(member(j, "tag", ptr, scope, json::value_t::string, "a string").get<std::string>());
-    if (j.contains("layer")) {
-        JsonFieldReader r = reader("layer");
-        int layer = 0;
-        if (r.value().is_string()) {
-            layer = engine_.NameToLayer(r.value().get<std::string>());
-            if (layer < 0) r.Fail("unknown layer \"" + r.value().get<std::string>() + "\"");
+void ObjectBuilder::applyProperties(GameObject& go, const Members& m, const LinkScope& scope) {
+    if (const json* tag = typed(m.at[Members::Tag], scope, json::value_t::string, "a string")) go.set_tag(tag->get<std::string>());
+    if (const json* layer = m.at[Members::Layer]) {
+        JsonFieldReader r(*layer, scope, &go);
+        int number = 0;
+        if (layer->is_string()) {
+            number = engine_.NameToLayer(layer->get<std::string>());
+            if (number < 0) r.Fail("unknown layer \"" + layer->get<std::string>() + "\"");
         } else {
-            r.Read(layer);
-            if (layer < 0 || layer > 31) r.Fail("layer " + std::to_string(layer) + " is not in 0..31");
+            r.Read(number);
+            if (number < 0 || number > 31) r.Fail("layer " + std::to_string(number) + " is not in 0..31");
         }
-        go.set_layer(layer);
+        go.set_layer(number);
     }
-    if (j.contains("active")) {
-        bool active = true;
-        reader("active").Read(active);
-        go.SetActive(active);
+    if (const json* active = m.at[Members::Active]) {
+        bool on = true;
+        JsonFieldReader(*active, scope, &go).Read(on);
+        go.SetActive(on);
     }
-    if (j.contains("position")) {
+    if (const json* position = m.at[Members::Position]) {
         Vector3 p;
-        reader("position").Read(p);
+        JsonFieldReader(*position, scope, &go).Read(p);
         go.transform().set_localPosition(p);
     }
-    if (j.contains("rotation")) {
+    if (const json* rotation = m.at[Members::Rotation]) {
         Quaternion q;
-        reader("rotation").Read(q);
+        JsonFieldReader(*rotation, scope, &go).Read(q);
         go.transform().set_localRotation(q);
     }
-    if (j.contains("scale")) {
-        Vector3 s;
-        reader("scale").Read(s);
-        go.transform().set_localScale(s);
+    if (const json* scale = m.at[Members::Scale]) {
+        Vector3 v;
+        JsonFieldReader(*scale, scope, &go).Read(v);
+        go.transform().set_localScale(v);
     }
 }
 
-void ObjectBuilder::addComponents(GameObject& go, const json& list, const std::string& ptr, const LinkScope& scope) {
+void ObjectBuilder::addComponents(GameObject& go, const json& list, const LinkScope& scope) {
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = JsonPointer::Child(ptr, i);
         const json& entry = list[i];
-        if (!entry.is_object()) fail(scope, at, "expected a component object");
-        checkKeys(entry, at, scope, {"type", "enabled", "fields", "comment"});
-        if (!entry.contains("type")) fail(scope, at, "missing \"type\"");
-        const std::string type = member(entry, "type", at, scope, json::value_t::string, "a type name").get<std::string>();
-        if (type == "Transform")
-            fail(scope, JsonPointer::Child(at, "type"), "the transform is set by \"position\", \"rotation\" and \"scale\"");
+        if (!entry.is_object()) fail(scope, entry, "expected a component object");
+        const json* typeValue = nullptr;
+        const json* enabled = nullptr;
+        const json* fields = nullptr;
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type") typeValue = &*it;
+            else if (key == "enabled") enabled = &*it;
+            else if (key == "fields") fields = &*it;
+            else if (key != "comment") fail(scope, *it, "unknown key \"" + key + "\"");
+        }
+        if (!typeValue) fail(scope, entry, "missing \"type\"");
+        typed(typeValue, scope, json::value_t::string, "a type name");
+        const std::string& type = typeValue->get_ref<const std::string&>();
+        if (type == "Transform") fail(scope, *typeValue, "the transform is set by \"position\", \"rotation\" and \"scale\"");
         const TypeInfo* info = TypeRegistry::instance().find(type);
-        if (!info || !info->create) fail(scope, JsonPointer::Child(at, "type"), "unknown component type \"" + type + "\"");
+        if (!info || !info->create) fail(scope, *typeValue, "unknown component type \"" + type + "\"");
         Component* c = go.AddComponent(info->create());
-        pendingIndex_[c] = pending_.size();
+        const size_t index = pending_.size();
+        pendingIndex_[c] = index;
         pending_.push_back({c, info, {}});
-        if (entry.contains("enabled")) {
+        if (enabled) {
             bool on = true;
-            JsonFieldReader(entry.at("enabled"), JsonPointer::Child(at, "enabled"), scope, &go).Read(on);
+            JsonFieldReader(*enabled, scope, &go).Read(on);
             c->set_enabled(on);
         }
-        if (entry.contains("fields"))
-            setFields(*c, member(entry, "fields", at, scope, json::value_t::object, "an object of field values"),
-                      JsonPointer::Child(at, "fields"), scope);
+        if (typed(fields, scope, json::value_t::object, "an object of field values")) setFields(pending_[index], *fields, scope);
     }
 }
 
-void ObjectBuilder::setFields(Component& c, const json& fields, const std::string& ptr, const LinkScope& scope) {
-    PendingComponent& p = pending_.at(pendingIndex_.at(&c));
+void ObjectBuilder::setFields(PendingComponent& p, const json& fields, const LinkScope& scope) {
     p.fields.reserve(p.fields.size() + fields.size());
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& name = it.key();
-        const std::string at = JsonPointer::Child(ptr, name);
         const FieldInfo* info = p.type->field(name);
-        if (!info) fail(scope, at, p.type->name + " has no field \"" + name + "\"");
-        PendingField f{info, static_cast<size_t>(info - p.type->fields.data()), &*it, at, &scope};
+        if (!info) fail(scope, *it, p.type->name + " has no field \"" + name + "\"");
+        PendingField f{info, static_cast<size_t>(info - p.type->fields.data()), &*it, &scope};
         auto same = std::find_if(p.fields.begin(), p.fields.end(), [info](const PendingField& e) { return e.info == info; });
         if (same != p.fields.end()) *same = f;  // an override replaces the template's value
         else p.fields.push_back(f);
     }
 }
 
-void ObjectBuilder::applyOverride(GameObject& go, const json& j, const std::string& ptr, const LinkScope& scope) {
-    checkKeys(j, ptr, scope, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"});
-    if (j.contains("name")) go.set_name(member(j, "name", ptr, scope, json::value_t::string, "a string").get<std::string>());
-    applyProperties(go, j, ptr, scope);
-    if (j.contains("components"))
-        overrideComponents(go, member(j, "components", ptr, scope, json::value_t::object, "an object of component types"),
-                           JsonPointer::Child(ptr, "components"), scope);
+void ObjectBuilder::applyOverride(GameObject& go, const json& j, const LinkScope& scope) {
+    const Members m(j);
+    m.RequireKnown(Members::Override, scope);
+    if (const json* n = typed(m.at[Members::Name], scope, json::value_t::string, "a string")) rename(go, *n);
+    applyProperties(go, m, scope);
+    if (const json* list = typed(m.at[Members::Components], scope, json::value_t::object, "an object of component types"))
+        overrideComponents(go, *list, scope);
 }
 
-void ObjectBuilder::overrideComponents(GameObject& go, const json& j, const std::string& ptr, const LinkScope& scope) {
-    for (auto& [key, fields] : j.items()) {
-        const std::string at = JsonPointer::Child(ptr, key);
+void ObjectBuilder::overrideComponents(GameObject& go, const json& j, const LinkScope& scope) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const json& fields = *it;
         auto [type, index] = componentKey(key);
         const TypeInfo* info = TypeRegistry::instance().find(type);
-        if (!info) fail(scope, at, "unknown component type \"" + type + "\"");
-        Component* found = nullptr;
+        if (!info) fail(scope, fields, "unknown component type \"" + type + "\"");
+        PendingComponent* found = nullptr;
         size_t seen = 0;
-        for (auto& c : go.components())
-            if (pendingIndex_.count(c.get()) && pending_[pendingIndex_[c.get()]].type == info && seen++ == index) {
-                found = c.get();
+        for (auto& c : go.components()) {
+            auto pending = pendingIndex_.find(c.get());
+            if (pending != pendingIndex_.end() && pending_[pending->second].type == info && seen++ == index) {
+                found = &pending_[pending->second];
                 break;
             }
-        if (!found) fail(scope, at, "no " + key + " on \"" + go.name() + "\"");
-        if (!fields.is_object()) fail(scope, at, "expected an object of field values");
-        setFields(*found, fields, at, scope);
+        }
+        if (!found) fail(scope, fields, "no " + key + " on \"" + go.name() + "\"");
+        if (!fields.is_object()) fail(scope, fields, "expected an object of field values");
+        setFields(*found, fields, scope);
     }
 }
 
@@ -332,8 +399,7 @@ void ObjectBuilder::readFields() {
                          [](const PendingField& a, const PendingField& b) { return a.order < b.order; });
         void* self = p.type->self(p.component);
         for (auto& f : p.fields) {
-            // Each field is read once: its pointer goes to the reader.
-            JsonFieldReader r(*f.value, std::move(f.pointer), *f.scope, p.component->gameObject());
+            JsonFieldReader r(*f.value, *f.scope, p.component->gameObject());
             f.info->read(self, r);
         }
     }

@@ -2,7 +2,8 @@
 // Turns the objects of one scene or template file into live objects in two passes: first every
 // object, component and nested template instance (with its overrides), then every field value, so
 // links can name any object of the file. Creation calls are held back for the caller to run. On a
-// fault everything made so far is destroyed and a DataError names the file and the JSON pointer.
+// fault everything made so far is destroyed and a DataError names the file and the JSON pointer
+// (found from the faulty value when needed: a build that succeeds makes none).
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -44,7 +45,6 @@ private:
         const FieldInfo* info;
         size_t order;  // declaration order: fields are set in it
         const json* value;
-        std::string pointer;
         const LinkScope* scope;
     };
     struct PendingComponent {
@@ -53,24 +53,26 @@ private:
         std::vector<PendingField> fields;
     };
 
-    GameObject* buildEntry(const json& j, const std::string& ptr, Transform* parent, LinkScope& scope);
-    GameObject* buildObject(const json& j, const std::string& ptr, Transform* parent, LinkScope& scope);
-    GameObject* buildInstance(const json& j, const std::string& ptr, Transform* parent, LinkScope& scope);
-    void buildChildren(GameObject& go, const json& j, const std::string& ptr, LinkScope& scope);
-    void addComponents(GameObject& go, const json& list, const std::string& ptr, const LinkScope& scope);
-    void applyProperties(GameObject& go, const json& j, const std::string& ptr, const LinkScope& scope);
-    void applyOverrides(GameObject& root, const json& j, const std::string& ptr, const LinkScope& scope,
-                        const std::string& templatePath);
-    void applyOverride(GameObject& go, const json& j, const std::string& ptr, const LinkScope& scope);
-    void overrideComponents(GameObject& go, const json& j, const std::string& ptr, const LinkScope& scope);
-    void setFields(Component& c, const json& fields, const std::string& ptr, const LinkScope& scope);
+    struct Members;
+    GameObject* buildEntry(const json& j, Transform* parent, LinkScope& scope);
+    GameObject* buildObject(const Members& m, Transform* parent, LinkScope& scope);
+    GameObject* buildInstance(const Members& m, Transform* parent, LinkScope& scope);
+    void buildChildren(GameObject& go, const Members& m, LinkScope& scope);
+    void addComponents(GameObject& go, const json& list, const LinkScope& scope);
+    void applyProperties(GameObject& go, const Members& m, const LinkScope& scope);
+    void applyOverrides(GameObject& root, const json& overrides, const LinkScope& scope, const std::string& templatePath);
+    void applyOverride(GameObject& go, const json& j, const LinkScope& scope);
+    void overrideComponents(GameObject& go, const json& j, const LinkScope& scope);
+    void setFields(PendingComponent& p, const json& fields, const LinkScope& scope);
     void readFields();
-    std::shared_ptr<const JsonPrefab> loadTemplate(const json& j, const std::string& ptr, const LinkScope& scope);
-    LinkScope& newScope(const std::string& file);
+    std::shared_ptr<const JsonPrefab> loadTemplate(const json& at, const LinkScope& scope);
+    LinkScope& newScope(const std::string& file, const json& doc);
+    void rename(GameObject& go, const json& name);
     void cleanup();
 
     Engine& engine_;
     Transform* outerParent_ = nullptr;
+    LinkScope::Renames renames_;
     std::vector<std::unique_ptr<LinkScope>> scopes_;
     std::vector<PendingComponent> pending_;
     std::unordered_map<const Component*, size_t> pendingIndex_;

@@ -17,6 +17,13 @@ RAGTAP_COMPONENT(Canvas, r) {
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
+namespace {
+unsigned long long canvasPopulation = 1;
+}  // namespace
+
+Canvas::Canvas() { ++canvasPopulation; }
+Canvas::~Canvas() { ++canvasPopulation; }
+
 void Canvas::Awake() {
     EnsureRectTransform(*gameObject());
     UISystem::Of(gameObject()->engine());
@@ -31,9 +38,16 @@ void Canvas::OnDisable() {
 RectTransform& Canvas::rectTransform() const { return EnsureRectTransform(*gameObject()); }
 
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform().parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
-    return true;
+    if (rootStructure_ == Transform::structureStamp() && rootPopulation_ == canvasPopulation &&
+        rootDestroys_ == Object::destroyStamp())
+        return root_;
+    root_ = true;
+    for (Transform* t = transform().parent(); t && root_; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) root_ = false;
+    rootStructure_ = Transform::structureStamp();
+    rootPopulation_ = canvasPopulation;
+    rootDestroys_ = Object::destroyStamp();
+    return root_;
 }
 
 float Canvas::scaleFactor() const {

@@ -30,9 +30,16 @@ public:
     // A screen point to this canvas's own space (pivot at the centre).
     bool ScreenToCanvasPoint(Vector2 screen, Vector2& point) const;
 
+    Canvas();
+    ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // isRootCanvas, kept while the hierarchy, the canvases and the destroyed objects stay the same.
+    mutable bool root_ = false;
+    mutable unsigned long long rootStructure_ = 0, rootPopulation_ = 0, rootDestroys_ = 0;
 };
 
 }  // namespace platform

@@ -58,9 +58,9 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::rectIn(Vector2 parentSize) const {
-    Vector2 s{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-              parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    const Vector2 aMin = anchorMin, aMax = anchorMax, size = sizeDelta, pv = pivot;
+    Vector2 s{parentSize.x * (aMax.x - aMin.x) + size.x, parentSize.y * (aMax.y - aMin.y) + size.y};
+    return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
 }
 
 Vector2 RectTransform::anchorReference() const {
@@ -70,14 +70,15 @@ Vector2 RectTransform::anchorReference() const {
 }
 
 Vector2 RectTransform::anchorReferenceIn(const Rect& pr) const {
-    Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
-    Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
-    return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+    const Vector2 aMin = anchorMin, aMax = anchorMax, pv = pivot;
+    Vector2 lo{pr.x + aMin.x * pr.width, pr.y + aMin.y * pr.height};
+    Vector2 hi{pr.x + aMax.x * pr.width, pr.y + aMax.y * pr.height};
+    return {lo.x + (hi.x - lo.x) * pv.x, lo.y + (hi.y - lo.y) * pv.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Vector2 s) {
     Vector2 now = size();
-    sizeDelta = sizeDelta + (s - now);
+    sizeDelta = sizeDelta.value() + (s - now);
 }
 
 void RectTransform::Sync() const {
@@ -87,7 +88,9 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::layOut(const RectTransform* parent, const Rect& parentRect, unsigned long long pass) const {
-    passRect_ = rectIn(parent ? Vector2{parentRect.width, parentRect.height} : Vector2{});
+    const Rect r = rectIn(parent ? Vector2{parentRect.width, parentRect.height} : Vector2{});
+    if (pass_ == 0 || !same(r, passRect_)) rectPass_ = pass;
+    passRect_ = r;
     pass_ = pass;
     if (!layoutSettled(parent, parentRect)) syncSelf(parent ? &parentRect : nullptr);
 }
@@ -110,13 +113,13 @@ void RectTransform::syncSelf(const Rect* parentRectKnown) const {
     Vector2 ref = p ? anchorReferenceIn(syncedParentRect_) : Vector2{};
     Vector3 local = transform().localPosition();
     bool moved = local.x != lastLocal_.x || local.y != lastLocal_.y;
-    bool anchoredChanged = anchoredPosition.x != lastAnchored_.x || anchoredPosition.y != lastAnchored_.y;
+    bool anchoredChanged = anchoredPosition->x != lastAnchored_.x || anchoredPosition->y != lastAnchored_.y;
     // Without a parent rectangle (a canvas root) the Transform alone places the element.
     bool transformWins = !parentRect() || (synced_ && moved && !anchoredChanged);
     if (transformWins) {
         self.anchoredPosition = {local.x - ref.x, local.y - ref.y};
     } else {
-        Vector3 want{ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, local.z};
+        Vector3 want{ref.x + anchoredPosition->x, ref.y + anchoredPosition->y, local.z};
         if (want.x != local.x || want.y != local.y) transform().set_localPosition(want);
         local = want;
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
+#include "platform/ui/LayoutField.h"
 
 namespace platform {
 
@@ -13,11 +14,11 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta{100, 100};
+    LayoutField anchorMin{{0.5f, 0.5f}};
+    LayoutField anchorMax{{0.5f, 0.5f}};
+    LayoutField pivot{{0.5f, 0.5f}};
+    LayoutField anchoredPosition;
+    LayoutField sizeDelta{{100, 100}};
 
     RectTransform();
     ~RectTransform() override;
@@ -69,9 +70,14 @@ private:
     mutable Rect syncedParentRect_;
     mutable Vector2 syncedAnchorMin_, syncedAnchorMax_, syncedPivot_;
     mutable unsigned long long syncedStamp_ = 0;
-    // This element's rectangle in the current layout pass.
+    // A field of this element changed after the shared write count stood at `count`.
+    bool writtenAfter(unsigned long long count) const {
+        return anchorMin.written() > count || anchorMax.written() > count || pivot.written() > count ||
+               anchoredPosition.written() > count || sizeDelta.written() > count;
+    }
+    // This element's rectangle in the current layout pass, and the last pass that changed it.
     mutable Rect passRect_;
-    mutable unsigned long long pass_ = 0;
+    mutable unsigned long long pass_ = 0, rectPass_ = 0;
 };
 
 // The element's RectTransform, added when it has none.

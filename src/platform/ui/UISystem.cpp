@@ -81,11 +81,14 @@ std::vector<Canvas*> UISystem::canvases() const {
     std::vector<Canvas*> out;
     for (auto& r : canvases_)
         if (Canvas* c = r.get(); c && !c->destroying() && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    auto before = [](Canvas* a, Canvas* b) {
         bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay, bo = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return bo;  // world-space canvases first, under the overlay ones
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    // A stable insertion sort: a handful of canvases, asked for twice a frame, never reordered.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 
@@ -131,11 +134,11 @@ GameObject* UISystem::ReceiverFor(Graphic& hit) {
     return hit.gameObject();
 }
 
-void UISystem::refreshLayoutOrder(const std::vector<Canvas*>& canvases) const {
+bool UISystem::refreshLayoutOrder(const std::vector<Canvas*>& canvases) const {
     LayoutOrder& o = layoutOrder_;
     if (o.structure == Transform::structureStamp() && o.population == RectTransform::populationStamp() &&
         o.canvases == canvases)
-        return;
+        return true;
     o.canvases = canvases;
     o.ends.clear();
     o.elements.clear();
@@ -147,27 +150,46 @@ void UISystem::refreshLayoutOrder(const std::vector<Canvas*>& canvases) const {
     }
     o.structure = Transform::structureStamp();
     o.population = RectTransform::populationStamp();
+    return false;
 }
 
 void UISystem::Layout() const {
     std::vector<Canvas*> order = canvases();
-    refreshLayoutOrder(order);
+    const bool sameOrder = refreshLayoutOrder(order);
+    // A root canvas places nothing of another root canvas, so all of them can follow the screen first.
+    for (Canvas* c : order) c->UpdateRootRect();
+    // The last pass left every element in step. With the same elements and nothing destroyed since,
+    // an element can only be out of step through its own fields, its Transform or its parent's
+    // rectangle changing in this pass; each canvas's first element may hang below a rectangle
+    // outside the pass, so it is always looked at.
+    const bool incremental = sameOrder && settled_ && Object::destroyStamp() == settledDestroys_;
     const unsigned long long pass = ++layoutPass_;
     size_t at = 0;
     for (size_t i = 0; i < order.size(); ++i) {
-        order[i]->UpdateRootRect();
+        const size_t first = at;
         // Parents first, so each element is synced once against parents already in step; an
         // element whose inputs are as they were at its last sync is left as it is.
         for (; at < layoutOrder_.ends[i]; ++at) {
             RectTransform* rt = layoutOrder_.elements[at];
             if (rt->destroying()) continue;
+            if (incremental && at != first) {
+                // The parent lookup cached by the last pass still holds.
+                const RectTransform* p = rt->parent_;
+                if (p && p->rectPass_ != pass && rt->synced_ && !rt->writtenAfter(settledWrites_) &&
+                    rt->syncedStamp_ == rt->transform().changeStamp())
+                    continue;
+            }
             RectTransform* parent = rt->parentRect();
+            // A root canvas was brought in step above, and nothing since moves it.
             if (!parent)
-                if (Canvas* c = rt->GetComponent<Canvas>()) c->UpdateRootRect();
+                if (Canvas* c = rt->GetComponent<Canvas>(); c && c != order[i]) c->UpdateRootRect();
             Rect parentRect = !parent ? Rect{} : parent->pass_ == pass ? parent->passRect_ : parent->rect();
             rt->layOut(parent, parentRect, pass);
         }
     }
+    settled_ = true;
+    settledWrites_ = LayoutFieldWrites::count();
+    settledDestroys_ = Object::destroyStamp();
 }
 
 // Layout before the frame's components read positions, and again after they moved things.

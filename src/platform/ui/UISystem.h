@@ -71,7 +71,8 @@ private:
     void hookRenderer();
     void drawOverlay(int w, int h);
     std::vector<Graphic*> graphicsInDrawOrder(Canvas& canvas) const;
-    void refreshLayoutOrder(const std::vector<Canvas*>& canvases) const;
+    // False when the order had to be walked again.
+    bool refreshLayoutOrder(const std::vector<Canvas*>& canvases) const;
 
     // Every canvas's RectTransforms in pre-order, kept while the hierarchy, the RectTransforms and
     // the canvases stay the same.
@@ -83,6 +84,10 @@ private:
     };
     mutable LayoutOrder layoutOrder_;
     mutable unsigned long long layoutPass_ = 0;
+    // The field writes and destructions seen by the last pass, which left every element in step:
+    // while neither moved and the order holds, only elements whose Transform changed need a look.
+    mutable unsigned long long settledWrites_ = 0, settledDestroys_ = 0;
+    mutable bool settled_ = false;
 
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;

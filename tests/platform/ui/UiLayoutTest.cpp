@@ -109,6 +109,44 @@ TEST_F(UILayout, FramePassesFollowEachLayoutInputAfterQuietFrames) {
     }
 }
 
+TEST_F(UILayout, ASizeChangeReachesEveryLevelBelowAfterQuietFrames) {
+    // Only the top element is written (or only the screen changes): the levels below must follow
+    // through their parents' rectangles alone. Read without a sync, as the frame passes left them.
+    GameObject *panel, *tag, *leaf;
+    RectTransform& p = Element(panel, "panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Element(tag, "tag", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, panel);
+    Element(leaf, "leaf", {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {10, 10}, tag);
+    engine.RunFrames(3);
+    ASSERT_EQ(leaf->transform().localPosition(), Vector3(260, 470, 0));
+
+    engine.SetScreenSize(600, 1000);
+    engine.RunFrame();
+    EXPECT_EQ(leaf->transform().localPosition(), Vector3(290, 490, 0));
+
+    engine.RunFrames(2);
+    p.sizeDelta = {-100, -100};
+    engine.RunFrame();
+    EXPECT_EQ(leaf->transform().localPosition(), Vector3(240, 440, 0));
+}
+
+TEST_F(UILayout, ACanvasIsARootOnlyWhileNoCanvasIsAboveIt) {
+    auto roots = [this] { return UISystem::Of(engine).canvases(); };
+    GameObject* holder = engine.CreateGameObject("Holder");
+    GameObject* popup = engine.CreateGameObject("Popup", &holder->transform());
+    Canvas* inner = popup->AddComponent<Canvas>();
+    engine.RunFrame();
+    ASSERT_EQ(roots(), (std::vector<Canvas*>{canvas, inner}));
+
+    Canvas* above = holder->AddComponent<Canvas>();  // a canvas appears above it
+    EXPECT_EQ(roots(), (std::vector<Canvas*>{canvas, above}));
+    Destroy(above);  // and goes again
+    EXPECT_EQ(roots(), (std::vector<Canvas*>{canvas, inner}));
+    engine.RunFrame();
+    ASSERT_EQ(roots(), (std::vector<Canvas*>{canvas, inner}));
+    popup->transform().SetParent(&root->transform());  // moved under the screen canvas
+    EXPECT_EQ(roots(), (std::vector<Canvas*>{canvas}));
+}
+
 TEST_F(UILayout, ScreenPointToLocalPointIsExactUnderRotationAndScale) {
     GameObject* go;
     RectTransform& rt = Element(go, "dial", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
