@@ -15,6 +15,13 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
+void GameObject::set_name(const std::string& n) {
+    if (n == name_) return;
+    std::string from = std::move(name_);
+    name_ = n;
+    engine_->noteRenamed(*this, from);
+}
+
 void GameObject::set_layer(int l) {
     if (l < 0 || l > 31) {
         Log::Warning("layer " + std::to_string(l) + " out of range for \"" + name_ + "\"");

@@ -400,6 +400,35 @@ TEST_F(EngineFixture, LookupsWalkTheTreeInPreOrderAndSkipHiddenBranches) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "a2", "b"}));
 }
 
+TEST_F(EngineFixture, FindByNameGivesTheFirstTheWalkMeetsWhateverTheOrderOfMaking) {
+    GameObject* a = engine.CreateGameObject("a");
+    GameObject* b = engine.CreateGameObject("b");
+    GameObject* kept = engine.CreateGameObject("x");
+    engine.DontDestroyOnLoad(kept);                                       // the persistent scene comes last
+    GameObject* underB = engine.CreateGameObject("x", &b->transform());   // made before the one under a
+    GameObject* a1 = engine.CreateGameObject("a1", &a->transform());
+    GameObject* underA1 = engine.CreateGameObject("x", &a1->transform());
+    GameObject* underA = engine.CreateGameObject("x", &a->transform());  // a later sibling of a1
+    EXPECT_EQ(engine.Find("x"), underA1);
+    a1->SetActive(false);
+    EXPECT_EQ(engine.Find("x"), underA);
+    underA->set_name("y");
+    EXPECT_EQ(engine.Find("x"), underB);
+    EXPECT_EQ(engine.Find("y"), underA);
+    b->SetActive(false);
+    EXPECT_EQ(engine.Find("x"), kept);
+    Destroy(kept);
+    EXPECT_EQ(engine.Find("x"), nullptr);
+    b->SetActive(true);
+    a1->SetActive(true);
+    underA->set_name("x");
+    EXPECT_EQ(engine.Find("x"), underA1);
+    engine.RunFrame();  // `kept` is freed
+    EXPECT_EQ(engine.Find("x"), underA1);
+    Destroy(a);
+    EXPECT_EQ(engine.Find("x"), underB);
+}
+
 TEST_F(EngineFixture, SingletonSurvivesLoadsAndLaterCopiesRemoveThemselves) {
     Singleton::instance = nullptr;
     engine.SetSceneBuilder([](Engine& e, const std::string&) {
