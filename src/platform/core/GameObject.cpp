@@ -68,7 +68,7 @@ void GameObject::SetActive(bool on) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     if (!c) return nullptr;
-    if (dynamic_cast<Transform*>(c.get())) {
+    if (c->As<Transform>()) {  // answered from the class's table after its first cast
         Log::Error("\"" + name_ + "\" already has a transform");
         return transform_;
     }
