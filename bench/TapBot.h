@@ -3,6 +3,10 @@
 // the live enemy it is locked on to (else the nearest), a second finger taps that enemy's trunk on
 // the screen once it is within reach. Call Frame() before each engine frame; the touches apply at
 // that frame's start.
+//
+// A wall between the player and its enemy stops the walk (while locked on, the player can only walk
+// straight at the enemy). Then the bot does what a person would: it backs off until the lock lets
+// go, walks round to a spot from which the enemy is in plain sight, and comes in from there.
 #include "platform/core/Math.h"
 
 namespace app {
@@ -21,8 +25,12 @@ public:
     void Frame();
 
 private:
+    enum class Mode { Approach, BackOff, Detour };
+
     game::RagController* Target(game::PlayerController& pc) const;
-    void Stick(float dx, float dy);
+    void Approach(game::PlayerController& pc, game::RagController& target);
+    void Detour(game::PlayerController& pc);
+    void Walk(float dx, float dy);
     void Release();
     void Idle();
 
@@ -31,6 +39,11 @@ private:
     int tapClock_ = 0;
     int upIn_ = 0;  // frames until the tapping finger lifts
     platform::Vector2 pendingUp_;
+    Mode mode_ = Mode::Approach;
+    int modeFrames_ = 0;
+    int stuckFrames_ = 0;        // frames the player has walked without getting anywhere
+    platform::Vector3 lastPos_;
+    platform::Vector3 waypoint_;
 };
 
 }  // namespace bench

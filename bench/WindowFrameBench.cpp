@@ -4,6 +4,9 @@
 // (the window's bottleneck: the GL driver draws on other threads) and, from a sampling profiler on
 // that thread, the shares of it in the game's own code, in Bullet and in the GL driver and window
 // system. Frames that finish a scene load, and the frame after, are counted apart ("steady").
+// WINDOW_FRAME_FRAMES=N times N frames instead of 600.
+// WINDOW_FRAME_SHOT=PREFIX writes the last frame as PREFIX-<enemies>.png, to compare pictures of
+// the stage before and after a renderer change.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -18,6 +21,8 @@
 #include "app/Options.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Render.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
 
 namespace {
 
@@ -88,6 +93,17 @@ void WindowFrame(benchmark::State& state) {
         state.SkipWithError("a frame was not drawn");
         return;
     }
+    if (const char* shot = std::getenv("WINDOW_FRAME_SHOT"); shot && *shot) {
+        platform::RenderTexture* screen = renderer.screenTarget();
+        std::vector<uint8_t> rgba = screen->ReadBlock(0, 0, screen->width(), screen->height());
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+        std::string why;
+        const std::string path = std::string(shot) + "-" + std::to_string(enemies) + ".png";
+        if (!platform::WritePngBottomUp(path, screen->width(), screen->height(), rgba, &why)) {
+            state.SkipWithError(("cannot write " + path + ": " + why).c_str());
+            return;
+        }
+    }
     const bench::ThreadSampler::Shares s = sampler.shares();
     state.counters["main_cpu_ms_per_frame"] = cpu / static_cast<double>(frames) * 1e3;
     state.counters["steady_main_cpu_ms_per_frame"] =
@@ -101,6 +117,11 @@ void WindowFrame(benchmark::State& state) {
     state.counters["samples"] = static_cast<double>(s.samples);
     game->Quit();
 }
-BENCHMARK(WindowFrame)->Arg(3)->Arg(10)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+int Frames() {
+    const char* n = std::getenv("WINDOW_FRAME_FRAMES");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 600;
+}
+
+BENCHMARK(WindowFrame)->Arg(3)->Arg(10)->Iterations(Frames())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -135,6 +135,10 @@ struct BlowCase {
     Blow blow;
     const char* part;  // the part punched
     int hp;            // 1: the punch is lethal
+    // Thrown across the way the hit-stop carries the body (the dummy slides back along the player's
+    // facing), not at a wall: the throw then lands far to the side of where the part has gone.
+    bool across = false;
+    const char* alsoPart = nullptr;  // a second part the same fist touches in the same step
 };
 
 class BodyHold : public ::testing::TestWithParam<BlowCase> {};
@@ -153,10 +157,19 @@ TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
         case Blow::Punch: {
             r->enemyPamas->HP = c.hp;
             Rigidbody* part = nullptr;
-            for (int i = 0; i < game::RagController::kPartCount; ++i)
+            Rigidbody* also = nullptr;
+            for (int i = 0; i < game::RagController::kPartCount; ++i) {
                 if (r->Part(i)->gameObject()->name() == c.part) part = r->Part(i);
+                if (c.alsoPart && r->Part(i)->gameObject()->name() == c.alsoPart) also = r->Part(i);
+            }
             ASSERT_NE(part, nullptr);
-            Punch(*h, *part, NearestWall(part->position()));
+            Vector3 towards = NearestWall(part->position());
+            if (c.across) {
+                const Vector3 carried = h->engine().Find("Player")->transform().forward();
+                towards = part->position() + Vector3::Cross(Vector3::Up(), carried) * 10.0f;
+            }
+            Punch(*h, *part, towards);
+            if (also) Punch(*h, *also, towards);
             break;
         }
         case Blow::RifleRecoil: r->PushUpperBodyObject(r->dc->transform().forward() * -100.0f); break;
@@ -186,7 +199,10 @@ TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
     EXPECT_GT(reach.lowest, -0.5f) << reach.lowName;
     EXPECT_LT(reach.farthest, kWall) << reach.farName;
     // A blow moves the body at the speeds it was sized for, not a light limb at hundreds of units/s.
-    EXPECT_LT(fastest, c.hp == 1 ? 50.0f : 15.0f);
+    // A lethal throw gives a part of 20 at most 18.75 units/s and the head 37.5: anything faster
+    // came from a spin that the joints turned into speed.
+    const bool onHead = std::string(c.part) == "head";
+    EXPECT_LT(fastest, c.hp != 1 ? 15.0f : onHead ? 45.0f : 20.0f);
     RecordProperty("aliveGap", std::to_string(alive));
     RecordProperty("deadGap", std::to_string(dead));
     RecordProperty("lowest", std::to_string(reach.lowest));
@@ -201,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(Blows, BodyHold,
                                            BlowCase{"lethalOnHead", Blow::Punch, "head", 1},
                                            BlowCase{"lethalOnHand", Blow::Punch, "rightHand", 1},
                                            BlowCase{"lethalOnTrunk", Blow::Punch, "body2", 1},
+                                           BlowCase{"lethalOnHipsAcross", Blow::Punch, "body", 1, true},
+                                           BlowCase{"lethalOnHipsAndTrunkAcross", Blow::Punch, "body", 1, true, "body2"},
+                                           BlowCase{"lethalOnThighAndHipsAcross", Blow::Punch, "leftThigh", 1, true, "body"},
                                            BlowCase{"rifleRecoil", Blow::RifleRecoil, "", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 

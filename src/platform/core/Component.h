@@ -139,7 +139,11 @@ template <class T> uint8_t OverriddenCalls() {
     return calls;
 }
 
-template <class T> void DescribeComponentKind() { ComponentKind::Of(typeid(T)).setCalls(OverriddenCalls<T>()); }
+// Once per class: every component made of it asks.
+template <class T> void DescribeComponentKind() {
+    static const bool described = (ComponentKind::Of(typeid(T)).setCalls(OverriddenCalls<T>()), true);
+    (void)described;
+}
 
 template <class T> T* Component::As() {
     if constexpr (std::is_same_v<T, Component>) {

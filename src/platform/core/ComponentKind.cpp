@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <typeindex>
 #include <unordered_map>
 
 namespace platform {
@@ -11,10 +12,15 @@ TypeId NewTypeId() {
     return next++;
 }
 
-ComponentKind& ComponentKind::Of(std::type_index concrete) {
+ComponentKind& ComponentKind::Of(const std::type_info& concrete) {
+    // By the type's own record first (a pointer hash); by its name, which every copy of the record
+    // shares, only the first time a record is seen.
+    static std::unordered_map<const std::type_info*, ComponentKind*> byRecord;
+    if (auto it = byRecord.find(&concrete); it != byRecord.end()) return *it->second;
     static std::unordered_map<std::type_index, std::unique_ptr<ComponentKind>> kinds;
-    auto& k = kinds[concrete];
+    auto& k = kinds[std::type_index(concrete)];
     if (!k) k = std::make_unique<ComponentKind>();
+    byRecord.emplace(&concrete, k.get());
     return *k;
 }
 

@@ -3,7 +3,7 @@
 // used as (learnt once per pair with a cast, then answered from a table), and which per-step
 // calls it answers, so the frame loop only visits components that do something there.
 #include <cstdint>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/TypeId.h"
@@ -21,7 +21,7 @@ public:
         AllCalls = 31
     };
 
-    static ComponentKind& Of(std::type_index concrete);
+    static ComponentKind& Of(const std::type_info& concrete);
 
     // Every call unless the class was described (a class only ever seen as a Component* might
     // answer any of them).

@@ -38,6 +38,7 @@ Engine::~Engine() {
     for (GameObject* go : persistentRoots)
         if (objects_.count(go->GetInstanceID())) destroyNow(*go);
     routines_.clear();
+    named_.clear();  // what is left dies below without freeObject
     objects_.clear();
     // From the back, each out of the list before it dies: a dying system may look up the others.
     while (!systems_.empty()) {
@@ -56,11 +57,20 @@ Engine& Engine::current() {
 bool Engine::hasCurrent() { return currentEngine != nullptr; }
 
 void Engine::eachSystem(const std::function<void(EngineSystem&)>& f) {
-    // A snapshot: a system may add another while the phase runs.
-    std::vector<EngineSystem*> snapshot;
-    snapshot.reserve(systems_.size());
-    for (auto& s : systems_) snapshot.push_back(s.get());
-    for (EngineSystem* s : snapshot) f(*s);
+    // A snapshot: a system may add another while the phase runs. On the stack: this runs for
+    // every object destroyed.
+    constexpr size_t kOnStack = 32;
+    const size_t n = systems_.size();
+    if (n > kOnStack) {
+        std::vector<EngineSystem*> snapshot;
+        snapshot.reserve(n);
+        for (auto& s : systems_) snapshot.push_back(s.get());
+        for (EngineSystem* s : snapshot) f(*s);
+        return;
+    }
+    EngineSystem* snapshot[kOnStack];
+    for (size_t i = 0; i < n; ++i) snapshot[i] = systems_[i].get();
+    for (size_t i = 0; i < n; ++i) f(*snapshot[i]);
 }
 
 void Engine::SetScreenSize(int width, int height) {

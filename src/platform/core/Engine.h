@@ -234,6 +234,10 @@ private:
     struct CachedSystem { EngineSystem* system = nullptr; bool known = false; };
     mutable std::vector<CachedSystem> systemById_;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
+    // Every live object under its name, in creation order: Find by name runs on every start.
+    std::unordered_map<std::string, std::vector<GameObject*>> named_;
+    void noteRenamed(GameObject& go, const std::string& from);
+    bool findable(const GameObject& go) const;
     ComponentList components_;  // creation order; nulls compacted at frame end
     // The components whose class answers each per-step call: subsets of components_, same order.
     ComponentList fixedUpdaters_, updaters_, lateUpdaters_;

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-using engine_tree::preOrder;
+using engine_tree::preOrderRefs;
+using engine_tree::ScratchList;
 
 void Engine::Destroy(GameObject* go, float delay) {
     if (!go || !go->alive() || go->destroying()) return;
@@ -54,19 +55,17 @@ void Engine::destroyNow(GameObject& root) {
     root.markDestroying();
     if (root.activeInHierarchy() && root.awoken_) deactivateTree(root);
     if (!rootRef) return;
-    std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(root)) {
-        g->markDestroying();
-        order.emplace_back(g);
-    }
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(root, *order);
+    for (auto& ref : *order) ref->markDestroying();
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (!g) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->markDestroying();
             StopRoutines(c, nullptr);
-            if (c->awoken_ && !dynamic_cast<Transform*>(c)) c->OnDestroy();
+            if (c->awoken_ && c != g->transform_) c->OnDestroy();
             if (!ref) break;
         }
         if (ref)
@@ -81,7 +80,7 @@ void Engine::destroyNow(GameObject& root) {
     } else if (root.scene_) {
         std::erase(root.scene_->roots_, &root);
     }
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
+    for (auto it = order->rbegin(); it != order->rend(); ++it)
         if (GameObject* g = it->get()) freeObject(*g);
 }
 
@@ -91,6 +90,10 @@ void Engine::freeObject(GameObject& go) {
         unregisterComponent(*c);
     }
     go.markDead();
+    if (auto named = named_.find(go.name()); named != named_.end()) {
+        std::erase(named->second, &go);
+        if (named->second.empty()) named_.erase(named);
+    }
     objects_.erase(go.GetInstanceID());
 }
 

@@ -8,11 +8,12 @@
 
 namespace platform {
 
-using engine_tree::preOrder;
+using engine_tree::preOrderRefs;
+using engine_tree::ScratchList;
 using engine_tree::runnable;
 
 void Engine::registerComponent(Component* c) {
-    if (dynamic_cast<Transform*>(c)) return;
+    if (c == c->gameObject_->transform_) return;
     c->serial_ = ++nextSerial_;
     components_.add(c, c->serial_);
     if (c->answersAny(ComponentKind::FixedUpdateCall)) fixedUpdaters_.add(c, c->serial_);
@@ -68,21 +69,20 @@ void Engine::awakeObject(GameObject& go) {
 
 void Engine::Awaken(GameObject* root) {
     if (!root) return;
-    std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(*root)) {
-        g->deferAwake_ = false;
-        order.emplace_back(g);
-    }
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(*root, *order);
+    for (auto& ref : *order)
+        if (GameObject* g = ref.get()) g->deferAwake_ = false;
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (g && !g->awoken_ && !g->destroying() && g->activeInHierarchy()) awakeObject(*g);
     }
 }
 
 void Engine::activateTree(GameObject& root) {
-    std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(root)) order.emplace_back(g);
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(root, *order);
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (!g || g->deferAwake_ || !g->activeInHierarchy()) continue;
         if (!g->awoken_) {
@@ -106,9 +106,9 @@ void Engine::activateTree(GameObject& root) {
 }
 
 void Engine::deactivateTree(GameObject& root) {
-    std::vector<Ref<GameObject>> order;
-    for (GameObject* g : preOrder(root)) order.emplace_back(g);
-    for (auto& ref : order) {
+    ScratchList<Ref<GameObject>> order;
+    preOrderRefs(root, *order);
+    for (auto& ref : *order) {
         GameObject* g = ref.get();
         if (!g) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -144,6 +144,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent,
     std::unique_ptr<GameObject> owned(new GameObject(*this, name));
     GameObject* go = owned.get();
     objects_[go->GetInstanceID()] = std::move(owned);
+    named_[go->name()].push_back(go);
     if (parent) {
         go->scene_ = parent->gameObject()->scene_;
         go->transform_->parent_ = parent;

@@ -1,6 +1,7 @@
 // Lookups by name, path and tag over the live hierarchy.
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 
 namespace platform {
 
@@ -22,16 +23,70 @@ void Engine::forEachObject(bool includeInactive, const std::function<bool(GameOb
         }
 }
 
+void Engine::noteRenamed(GameObject& go, const std::string& from) {
+    if (auto named = named_.find(from); named != named_.end()) {
+        std::erase(named->second, &go);
+        if (named->second.empty()) named_.erase(named);
+    }
+    named_[go.name()].push_back(&go);
+}
+
+// What the walk of forEachObject(false, ...) reaches: it and every ancestor active and not on its
+// way out, under a root of the active or the persistent scene.
+bool Engine::findable(const GameObject& go) const {
+    const GameObject* g = &go;
+    for (;;) {
+        if (g->destroying() || !g->activeSelf()) return false;
+        Transform* up = g->transform().parent();
+        if (!up) break;
+        g = up->gameObject();
+    }
+    return g->scene_ == activeScene_.get() || g->scene_ == persistentScene_.get();
+}
+
+namespace {
+
+// Where the walk meets an object: its scene, then its root's place, then each child's place.
+std::vector<size_t> walkPlace(const GameObject& go, const Scene* active) {
+    std::vector<size_t> place;
+    const GameObject* g = &go;
+    while (Transform* up = g->transform().parent()) {
+        const auto& siblings = up->children();
+        place.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), &g->transform()) - siblings.begin()));
+        g = up->gameObject();
+    }
+    const auto& roots = g->scene()->roots();
+    place.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), g) - roots.begin()));
+    place.push_back(g->scene() == active ? 0 : 1);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
 GameObject* Engine::Find(const std::string& nameOrPath) const {
-    GameObject* found = nullptr;
     std::string path = nameOrPath;
     if (!path.empty() && path[0] == '/') path.erase(0, 1);
     size_t slash = path.find('/');
     if (slash == std::string::npos) {
-        forEachObject(false, [&](GameObject& g) {
-            if (g.name() == path) found = &g;
-            return found == nullptr;
-        });
+        // The first the walk would meet among those of that name.
+        auto named = named_.find(path);
+        if (named == named_.end()) return nullptr;
+        GameObject* found = nullptr;
+        std::vector<size_t> foundPlace;
+        for (GameObject* g : named->second) {
+            if (!findable(*g)) continue;
+            if (!found) {
+                found = g;
+                continue;
+            }
+            if (foundPlace.empty()) foundPlace = walkPlace(*found, activeScene_.get());
+            std::vector<size_t> place = walkPlace(*g, activeScene_.get());
+            if (place < foundPlace) {
+                found = g;
+                foundPlace = std::move(place);
+            }
+        }
         return found;
     }
     std::string rootName = path.substr(0, slash);

@@ -65,9 +65,10 @@ void Engine::StopRoutine(const RoutineHandle& h) {
 
 void Engine::StopRoutines(Component* owner, const std::string* name) {
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner != owner || s->ended()) continue;
-        if (name && s->name != *name) continue;
+        const RoutineState& look = *routines_[i];
+        if (look.owner != owner || look.ended()) continue;
+        if (name && look.name != *name) continue;
+        auto s = routines_[i];  // held: stopping may change the list
         StopRoutine(RoutineHandle(s));
     }
 }

@@ -15,6 +15,13 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
+void GameObject::set_name(const std::string& n) {
+    if (n == name_) return;
+    std::string from = std::move(name_);
+    name_ = n;
+    engine_->noteRenamed(*this, from);
+}
+
 void GameObject::set_layer(int l) {
     if (l < 0 || l > 31) {
         Log::Warning("layer " + std::to_string(l) + " out of range for \"" + name_ + "\"");
@@ -70,7 +77,7 @@ void GameObject::SetActive(bool on) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     if (!c) return nullptr;
-    if (dynamic_cast<Transform*>(c.get())) {
+    if (c->As<Transform>()) {  // answered from the class's table after its first cast
         Log::Error("\"" + name_ + "\" already has a transform");
         return transform_;
     }

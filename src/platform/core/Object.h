@@ -17,6 +17,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId GetInstanceID() const { return id_; }
+    // The id the next object made will take: ids only grow.
+    static ObjectId NextInstanceId();
     // False once the object is really gone (end of the frame it was destroyed in).
     bool alive() const { return *life_; }
     // True from the Destroy call on, before the object is actually removed.

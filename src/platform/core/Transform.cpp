@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,9 @@ namespace platform {
 
 namespace {
 unsigned long long stampCounter = 0;
+
+// Bit for bit: a write of the value already held changes nothing, so it is not a change (and -0 is not 0).
+template <class T> bool sameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 Vector3 divide(Vector3 a, Vector3 b) {
     auto safe = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
@@ -97,16 +101,20 @@ void Transform::updateWorld() const {
 }
 
 void Transform::set_localPosition(Vector3 p) {
+    if (sameBits(p, localPosition_)) return;
     localPosition_ = p;
     touchLocal();
 }
 
 void Transform::set_localRotation(Quaternion q) {
-    localRotation_ = q.normalized();
+    q = q.normalized();
+    if (sameBits(q, localRotation_)) return;
+    localRotation_ = q;
     touchLocal();
 }
 
 void Transform::set_localScale(Vector3 s) {
+    if (sameBits(s, localScale_)) return;
     bool changed = s.x != localScale_.x || s.y != localScale_.y || s.z != localScale_.z;
     localScale_ = s;
     touchLocal();
@@ -114,8 +122,10 @@ void Transform::set_localScale(Vector3 s) {
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
+    q = q.normalized();
+    if (sameBits(p, localPosition_) && sameBits(q, localRotation_)) return;
     localPosition_ = p;
-    localRotation_ = q.normalized();
+    localRotation_ = q;
     touchLocal();
 }
 
@@ -136,21 +146,28 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::set_position(Vector3 p) {
+    // Counts even when unchanged: bodies below are then placed again from their objects, as the
+    // ragdoll roots, written every step, always have been.
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     touchLocal();
 }
 
 void Transform::set_rotation(Quaternion q) {
     q = q.normalized();
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    const Quaternion local = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    if (sameBits(local, localRotation_)) return;
+    localRotation_ = local;
     touchLocal();
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     // Both from the parent's pose, which neither write moves: one invalidation of the subtree.
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
     q = q.normalized();
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    const Quaternion localRotation = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    if (sameBits(local, localPosition_) && sameBits(localRotation, localRotation_)) return;
+    localPosition_ = local;
+    localRotation_ = localRotation;
     touchLocal();
 }
 

@@ -25,7 +25,9 @@ void TypeRegistry::add(const std::string& name, std::type_index type, std::funct
         Log::Error("component type \"" + name + "\" registered twice");
         return;
     }
-    byName_[name] = Entry{std::move(describe), nullptr};
+    Entry& e = byName_[name];
+    e = Entry{std::move(describe), nullptr};
+    hashed_[name] = &e;
     nameOf_.emplace(type, name);
 }
 
@@ -40,8 +42,8 @@ const TypeInfo* TypeRegistry::build(Entry& e) const {
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : build(it->second);
+    auto it = hashed_.find(name);
+    return it == hashed_.end() ? nullptr : build(*it->second);
 }
 
 const TypeInfo* TypeRegistry::find(std::type_index type) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -113,7 +114,8 @@ private:
     };
     void add(const std::string& name, std::type_index type, std::function<void(TypeInfo&)> describe);
     const TypeInfo* build(Entry& e) const;
-    mutable std::map<std::string, Entry> byName_;
+    mutable std::map<std::string, Entry> byName_;  // ordered: names() lists them so
+    std::unordered_map<std::string, Entry*> hashed_;  // the same entries, for lookups by name
     std::map<std::type_index, std::string> nameOf_;
 };
 

@@ -9,19 +9,35 @@ std::string LinkScope::PointerOf(const nlohmann::json& value) const {
     return doc_ ? JsonPointer::Of(*doc_, value) : std::string();
 }
 
+void LinkScope::Renames::Note(const GameObject& g) { of[&g].push_back({++clock, g.name()}); }
+
 void LinkScope::AddRoot(GameObject* root) {
-    roots_.emplace_back(root->name(), root);
-    root->transform().Walk([this](Transform& t) { names_[t.gameObject()] = t.gameObject()->name(); });
+    roots_.push_back({root->name(), root, renames_ ? renames_->clock : 0, Object::NextInstanceId()});
 }
 
 const std::string& LinkScope::nameOf(const GameObject* g) const {
-    auto it = names_.find(g);
-    return it == names_.end() ? g->name() : it->second;
+    if (!renames_) return g->name();
+    auto renamed = renames_->of.find(g);
+    if (renamed == renames_->of.end()) return g->name();
+    const GameObject* top = g;
+    const Root* root = nullptr;
+    for (;;) {
+        for (auto& r : roots_)
+            if (r.object == top) root = &r;
+        Transform* up = top->transform().parent();
+        if (root || !up) break;
+        top = up->gameObject();
+    }
+    if (!root || g->GetInstanceID() >= root->firstLater) return g->name();
+    // Its name when this file was built: the one it had before its first rename since.
+    for (auto& e : renamed->second)
+        if (e.when > root->when) return e.from;
+    return g->name();
 }
 
 bool LinkScope::isRoot(const GameObject* g) const {
-    for (auto& [name, root] : roots_)
-        if (root == g) return true;
+    for (auto& r : roots_)
+        if (r.object == g) return true;
     return false;
 }
 
@@ -39,10 +55,10 @@ GameObject* LinkScope::Resolve(const std::string& path, GameObject* holder, std:
     }
     size_t slash = path.find('/', 1);
     std::string rootName = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
-    for (auto& [name, root] : roots_) {
-        if (name != rootName) continue;
-        if (slash == std::string::npos) return root;
-        return walk(root, path, slash + 1, path, why);
+    for (auto& r : roots_) {
+        if (r.name != rootName) continue;
+        if (slash == std::string::npos) return r.object;
+        return walk(r.object, path, slash + 1, path, why);
     }
     why = "no object at \"" + path + "\" (no root named \"" + rootName + "\" in this file)";
     return nullptr;

@@ -51,6 +51,63 @@ const json* member(const json& j, const char* key, const LinkScope& scope, json:
     return &*it;
 }
 
+const json* typed(const json* v, const LinkScope& scope, json::value_t type, const char* what) {
+    if (v && v->type() != type) fail(scope, *v, std::string("expected ") + what);
+    return v;
+}
+
+}  // namespace
+
+// One pass over an object, an instance or an override finds every member it may have, and the
+// first (in the file's order) each of the three does not allow.
+struct ObjectBuilder::Members {
+    enum Slot { Name, Tag, Layer, Active, Position, Rotation, Scale, Components, Children, Comment, Template, Overrides, Count };
+    enum Kind { Object, Instance, Override };
+    const json* at[Count] = {};
+    const json* unknown[3] = {};
+    const std::string* unknownKey[3] = {};
+
+    explicit Members(const json& j) {
+        // Which kinds allow each slot: bit 0 an object, bit 1 an instance, bit 2 an override.
+        static constexpr unsigned char allowedBy[Count] = {7, 7, 7, 7, 7, 7, 7, 5, 3, 3, 2, 2};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const int slot = slotOf(it.key());
+            const unsigned allowed = slot < 0 ? 0u : allowedBy[slot];
+            if (slot >= 0) at[slot] = &*it;
+            for (int k = 0; k < 3; ++k)
+                if (!(allowed & (1u << k)) && !unknown[k]) {
+                    unknown[k] = &*it;
+                    unknownKey[k] = &it.key();
+                }
+        }
+    }
+    void RequireKnown(Kind kind, const LinkScope& scope) const {
+        if (unknown[kind]) fail(scope, *unknown[kind], "unknown key \"" + *unknownKey[kind] + "\"");
+    }
+
+private:
+    static int slotOf(const std::string& key) {
+        switch (key.size()) {
+            case 3: return key == "tag" ? Tag : -1;
+            case 4: return key == "name" ? Name : -1;
+            case 5: return key == "layer" ? Layer : key == "scale" ? Scale : -1;
+            case 6: return key == "active" ? Active : -1;
+            case 7: return key == "comment" ? Comment : -1;
+            case 8:
+                return key == "position"   ? Position
+                       : key == "rotation" ? Rotation
+                       : key == "children" ? Children
+                       : key == "template" ? Template
+                                           : -1;
+            case 9: return key == "overrides" ? Overrides : -1;
+            case 10: return key == "components" ? Components : -1;
+            default: return -1;
+        }
+    }
+};
+
+namespace {
+
 const json& objectsArray(const json& doc, const LinkScope& scope) {
     if (!doc.is_object()) fail(scope, doc, "expected an object with \"objects\"");
     checkKeys(doc, scope, {"objects", "comment"});
@@ -81,8 +138,15 @@ ObjectBuilder::ObjectBuilder(Engine& engine) : engine_(engine) {}
 ObjectBuilder::~ObjectBuilder() = default;
 
 LinkScope& ObjectBuilder::newScope(const std::string& file, const json& doc) {
-    scopes_.push_back(std::make_unique<LinkScope>(file, &doc));
+    scopes_.push_back(std::make_unique<LinkScope>(file, &doc, &renames_));
     return *scopes_.back();
+}
+
+void ObjectBuilder::rename(GameObject& go, const json& name) {
+    const std::string& to = name.get_ref<const std::string&>();
+    if (to == go.name()) return;
+    renames_.Note(go);
+    go.set_name(to);
 }
 
 void ObjectBuilder::cleanup() {
@@ -130,31 +194,32 @@ GameObject* ObjectBuilder::BuildTemplate(const JsonPrefab& prefab, Transform* pa
 
 GameObject* ObjectBuilder::buildEntry(const json& j, Transform* parent, LinkScope& scope) {
     if (!j.is_object()) fail(scope, j, "expected an object");
-    if (j.contains("template")) return buildInstance(j, parent, scope);
-    return buildObject(j, parent, scope);
+    const Members m(j);
+    if (m.at[Members::Template]) return buildInstance(m, parent, scope);
+    return buildObject(m, parent, scope);
 }
 
-GameObject* ObjectBuilder::buildObject(const json& j, Transform* parent, LinkScope& scope) {
-    checkKeys(j, scope, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "comment"});
+GameObject* ObjectBuilder::buildObject(const Members& m, Transform* parent, LinkScope& scope) {
+    m.RequireKnown(Members::Object, scope);
     std::string name = "GameObject";
-    if (const json* n = member(j, "name", scope, json::value_t::string, "a string")) name = n->get<std::string>();
+    if (const json* n = typed(m.at[Members::Name], scope, json::value_t::string, "a string")) name = n->get<std::string>();
     GameObject* go = engine_.CreateGameObject(name, parent, true);
     if (parent == outerParent_) made_.emplace_back(go);
-    applyProperties(*go, j, scope);
-    if (const json* list = member(j, "components", scope, json::value_t::array, "a list of components"))
+    applyProperties(*go, m, scope);
+    if (const json* list = typed(m.at[Members::Components], scope, json::value_t::array, "a list of components"))
         addComponents(*go, *list, scope);
-    buildChildren(*go, j, scope);
+    buildChildren(*go, m, scope);
     return go;
 }
 
-void ObjectBuilder::buildChildren(GameObject& go, const json& j, LinkScope& scope) {
-    const json* children = member(j, "children", scope, json::value_t::array, "a list of objects");
+void ObjectBuilder::buildChildren(GameObject& go, const Members& m, LinkScope& scope) {
+    const json* children = typed(m.at[Members::Children], scope, json::value_t::array, "a list of objects");
     if (!children) return;
     for (size_t i = 0; i < children->size(); ++i) buildEntry((*children)[i], &go.transform(), scope);
 }
 
-std::shared_ptr<const JsonPrefab> ObjectBuilder::loadTemplate(const json& j, const LinkScope& scope) {
-    const json& at = *member(j, "template", scope, json::value_t::string, "a template path");
+std::shared_ptr<const JsonPrefab> ObjectBuilder::loadTemplate(const json& at, const LinkScope& scope) {
+    typed(&at, scope, json::value_t::string, "a template path");
     const std::string& path = at.get_ref<const std::string&>();
     if (std::find(buildStack.begin(), buildStack.end(), path) != buildStack.end())
         fail(scope, at, "template includes itself: " + cycleText(path));
@@ -171,11 +236,10 @@ std::shared_ptr<const JsonPrefab> ObjectBuilder::loadTemplate(const json& j, con
     return file;
 }
 
-GameObject* ObjectBuilder::buildInstance(const json& j, Transform* parent, LinkScope& scope) {
-    checkKeys(j, scope,
-              {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "children",
-               "comment"});
-    auto prefab = loadTemplate(j, scope);
+GameObject* ObjectBuilder::buildInstance(const Members& m, Transform* parent, LinkScope& scope) {
+    m.RequireKnown(Members::Instance, scope);
+    const json& templateAt = *m.at[Members::Template];
+    auto prefab = loadTemplate(templateAt, scope);
     templates_.push_back(prefab);
     GameObject* root = nullptr;
     {
@@ -184,15 +248,15 @@ GameObject* ObjectBuilder::buildInstance(const json& j, Transform* parent, LinkS
         try {
             root = buildEntry(prefab->rootObject(), parent, inner);
         } catch (const DataError& e) {
-            throw e.UsedAt(scope.file(), scope.PointerOf(j.at("template")));
+            throw e.UsedAt(scope.file(), scope.PointerOf(templateAt));
         }
         inner.AddRoot(root);
     }
-    if (const json* n = member(j, "name", scope, json::value_t::string, "a string")) root->set_name(n->get<std::string>());
-    applyProperties(*root, j, scope);
-    if (const json* overrides = member(j, "overrides", scope, json::value_t::object, "an object of paths"))
+    if (const json* n = typed(m.at[Members::Name], scope, json::value_t::string, "a string")) rename(*root, *n);
+    applyProperties(*root, m, scope);
+    if (const json* overrides = typed(m.at[Members::Overrides], scope, json::value_t::object, "an object of paths"))
         applyOverrides(*root, *overrides, scope, prefab->path());
-    buildChildren(*root, j, scope);
+    buildChildren(*root, m, scope);
     return root;
 }
 
@@ -216,28 +280,9 @@ void ObjectBuilder::applyOverrides(GameObject& root, const json& overrides, cons
     for (auto& [target, changes] : targets) applyOverride(*target, *changes, scope);
 }
 
-void ObjectBuilder::applyProperties(GameObject& go, const json& j, const LinkScope& scope) {
-    // One look-up per key; most objects set only some of them.
-    const json* tag = nullptr;
-    const json* layer = nullptr;
-    const json* active = nullptr;
-    const json* position = nullptr;
-    const json* rotation = nullptr;
-    const json* scale = nullptr;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "tag") tag = &*it;
-        else if (key == "layer") layer = &*it;
-        else if (key == "active") active = &*it;
-        else if (key == "position") position = &*it;
-        else if (key == "rotation") rotation = &*it;
-        else if (key == "scale") scale = &*it;
-    }
-    if (tag) {
-        if (!tag->is_string()) fail(scope, *tag, "expected a string");
-        go.set_tag(tag->get<std::string>());
-    }
-    if (layer) {
+void ObjectBuilder::applyProperties(GameObject& go, const Members& m, const LinkScope& scope) {
+    if (const json* tag = typed(m.at[Members::Tag], scope, json::value_t::string, "a string")) go.set_tag(tag->get<std::string>());
+    if (const json* layer = m.at[Members::Layer]) {
         JsonFieldReader r(*layer, scope, &go);
         int number = 0;
         if (layer->is_string()) {
@@ -249,22 +294,22 @@ void ObjectBuilder::applyProperties(GameObject& go, const json& j, const LinkSco
         }
         go.set_layer(number);
     }
-    if (active) {
+    if (const json* active = m.at[Members::Active]) {
         bool on = true;
         JsonFieldReader(*active, scope, &go).Read(on);
         go.SetActive(on);
     }
-    if (position) {
+    if (const json* position = m.at[Members::Position]) {
         Vector3 p;
         JsonFieldReader(*position, scope, &go).Read(p);
         go.transform().set_localPosition(p);
     }
-    if (rotation) {
+    if (const json* rotation = m.at[Members::Rotation]) {
         Quaternion q;
         JsonFieldReader(*rotation, scope, &go).Read(q);
         go.transform().set_localRotation(q);
     }
-    if (scale) {
+    if (const json* scale = m.at[Members::Scale]) {
         Vector3 v;
         JsonFieldReader(*scale, scope, &go).Read(v);
         go.transform().set_localScale(v);
@@ -275,28 +320,36 @@ void ObjectBuilder::addComponents(GameObject& go, const json& list, const LinkSc
     for (size_t i = 0; i < list.size(); ++i) {
         const json& entry = list[i];
         if (!entry.is_object()) fail(scope, entry, "expected a component object");
-        checkKeys(entry, scope, {"type", "enabled", "fields", "comment"});
-        const json* typeValue = member(entry, "type", scope, json::value_t::string, "a type name");
+        const json* typeValue = nullptr;
+        const json* enabled = nullptr;
+        const json* fields = nullptr;
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type") typeValue = &*it;
+            else if (key == "enabled") enabled = &*it;
+            else if (key == "fields") fields = &*it;
+            else if (key != "comment") fail(scope, *it, "unknown key \"" + key + "\"");
+        }
         if (!typeValue) fail(scope, entry, "missing \"type\"");
+        typed(typeValue, scope, json::value_t::string, "a type name");
         const std::string& type = typeValue->get_ref<const std::string&>();
         if (type == "Transform") fail(scope, *typeValue, "the transform is set by \"position\", \"rotation\" and \"scale\"");
         const TypeInfo* info = TypeRegistry::instance().find(type);
         if (!info || !info->create) fail(scope, *typeValue, "unknown component type \"" + type + "\"");
         Component* c = go.AddComponent(info->create());
-        pendingIndex_[c] = pending_.size();
+        const size_t index = pending_.size();
+        pendingIndex_[c] = index;
         pending_.push_back({c, info, {}});
-        if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
+        if (enabled) {
             bool on = true;
             JsonFieldReader(*enabled, scope, &go).Read(on);
             c->set_enabled(on);
         }
-        if (const json* fields = member(entry, "fields", scope, json::value_t::object, "an object of field values"))
-            setFields(*c, *fields, scope);
+        if (typed(fields, scope, json::value_t::object, "an object of field values")) setFields(pending_[index], *fields, scope);
     }
 }
 
-void ObjectBuilder::setFields(Component& c, const json& fields, const LinkScope& scope) {
-    PendingComponent& p = pending_.at(pendingIndex_.at(&c));
+void ObjectBuilder::setFields(PendingComponent& p, const json& fields, const LinkScope& scope) {
     p.fields.reserve(p.fields.size() + fields.size());
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& name = it.key();
@@ -310,10 +363,11 @@ void ObjectBuilder::setFields(Component& c, const json& fields, const LinkScope&
 }
 
 void ObjectBuilder::applyOverride(GameObject& go, const json& j, const LinkScope& scope) {
-    checkKeys(j, scope, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"});
-    if (const json* n = member(j, "name", scope, json::value_t::string, "a string")) go.set_name(n->get<std::string>());
-    applyProperties(go, j, scope);
-    if (const json* list = member(j, "components", scope, json::value_t::object, "an object of component types"))
+    const Members m(j);
+    m.RequireKnown(Members::Override, scope);
+    if (const json* n = typed(m.at[Members::Name], scope, json::value_t::string, "a string")) rename(go, *n);
+    applyProperties(go, m, scope);
+    if (const json* list = typed(m.at[Members::Components], scope, json::value_t::object, "an object of component types"))
         overrideComponents(go, *list, scope);
 }
 
@@ -324,13 +378,15 @@ void ObjectBuilder::overrideComponents(GameObject& go, const json& j, const Link
         auto [type, index] = componentKey(key);
         const TypeInfo* info = TypeRegistry::instance().find(type);
         if (!info) fail(scope, fields, "unknown component type \"" + type + "\"");
-        Component* found = nullptr;
+        PendingComponent* found = nullptr;
         size_t seen = 0;
-        for (auto& c : go.components())
-            if (pendingIndex_.count(c.get()) && pending_[pendingIndex_[c.get()]].type == info && seen++ == index) {
-                found = c.get();
+        for (auto& c : go.components()) {
+            auto pending = pendingIndex_.find(c.get());
+            if (pending != pendingIndex_.end() && pending_[pending->second].type == info && seen++ == index) {
+                found = &pending_[pending->second];
                 break;
             }
+        }
         if (!found) fail(scope, fields, "no " + key + " on \"" + go.name() + "\"");
         if (!fields.is_object()) fail(scope, fields, "expected an object of field values");
         setFields(*found, fields, scope);

@@ -53,23 +53,26 @@ private:
         std::vector<PendingField> fields;
     };
 
+    struct Members;
     GameObject* buildEntry(const json& j, Transform* parent, LinkScope& scope);
-    GameObject* buildObject(const json& j, Transform* parent, LinkScope& scope);
-    GameObject* buildInstance(const json& j, Transform* parent, LinkScope& scope);
-    void buildChildren(GameObject& go, const json& j, LinkScope& scope);
+    GameObject* buildObject(const Members& m, Transform* parent, LinkScope& scope);
+    GameObject* buildInstance(const Members& m, Transform* parent, LinkScope& scope);
+    void buildChildren(GameObject& go, const Members& m, LinkScope& scope);
     void addComponents(GameObject& go, const json& list, const LinkScope& scope);
-    void applyProperties(GameObject& go, const json& j, const LinkScope& scope);
+    void applyProperties(GameObject& go, const Members& m, const LinkScope& scope);
     void applyOverrides(GameObject& root, const json& overrides, const LinkScope& scope, const std::string& templatePath);
     void applyOverride(GameObject& go, const json& j, const LinkScope& scope);
     void overrideComponents(GameObject& go, const json& j, const LinkScope& scope);
-    void setFields(Component& c, const json& fields, const LinkScope& scope);
+    void setFields(PendingComponent& p, const json& fields, const LinkScope& scope);
     void readFields();
-    std::shared_ptr<const JsonPrefab> loadTemplate(const json& j, const LinkScope& scope);
+    std::shared_ptr<const JsonPrefab> loadTemplate(const json& at, const LinkScope& scope);
     LinkScope& newScope(const std::string& file, const json& doc);
+    void rename(GameObject& go, const json& name);
     void cleanup();
 
     Engine& engine_;
     Transform* outerParent_ = nullptr;
+    LinkScope::Renames renames_;
     std::vector<std::unique_ptr<LinkScope>> scopes_;
     std::vector<PendingComponent> pending_;
     std::unordered_map<const Component*, size_t> pendingIndex_;

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -146,10 +147,15 @@ void Joint::project() {
     if (error.length2() <= projectionDistance * projectionDistance) return;
     btTransform pose = a.getWorldTransform();
     pose.setOrigin(pose.getOrigin() - error);
+    // The parent's pose may put the anchor inside a wall or the floor: the part stops at the surface
+    // and the joint is left to the solver from there.
+    const btVector3 n = PhysicsDynamicsWorld::clipToStatic(world_->dynamics(), a, pose);
     a.proceedToTransform(pose);
     // Moving with the connected body: what drove the anchors apart is gone with the gap.
     const btVector3 w = b.getAngularVelocity();
-    a.setLinearVelocity(b.getLinearVelocity() + w.cross(pose.getOrigin() - b.getCenterOfMassPosition()));
+    btVector3 v = b.getLinearVelocity() + w.cross(pose.getOrigin() - b.getCenterOfMassPosition());
+    if (const btScalar into = v.dot(n); into < 0) v -= n * into;
+    a.setLinearVelocity(v);
     a.setAngularVelocity(w);
 }
 

@@ -26,7 +26,8 @@ public:
     Vector3 connectedAnchor;     // in the connected body's space, when not auto-configured
     bool enableCollision = false;
     // After each step, an anchor found farther than this from its connected anchor is put back on
-    // it, with the motion relative to the connected body removed (0: never).
+    // it, with the motion relative to the connected body removed (0: never); a static solid on the
+    // way stops the part at its surface.
     float projectionDistance = 0;
 
     Joint();

@@ -37,6 +37,13 @@ using render::ShaderProgram;
 
 struct Renderer::Gpu {
     ShaderProgram lit, sky, outline, quad;
+    // What every draw sets, looked up once.
+    struct {
+        int model, normalMatrix, color, lit, uvTransform, texture, hasTexture;
+    } litAt{};
+    struct {
+        int model, normalMatrix;
+    } outlineAt{};
     render::GpuMeshCache meshes;
     render::QuadBatch batch;
     render::GlHandle emptyVao;
@@ -162,6 +169,10 @@ bool Renderer::ensureGpu() {
         gpuFailed_ = true;
         return false;
     }
+    g->litAt = {g->lit.Location("uModel"),      g->lit.Location("uNormalMatrix"), g->lit.Location("uColor"),
+                g->lit.Location("uLit"),        g->lit.Location("uUVTransform"),  g->lit.Location("uTexture"),
+                g->lit.Location("uHasTexture")};
+    g->outlineAt = {g->outline.Location("uModel"), g->outline.Location("uNormalMatrix")};
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
     g->emptyVao.set(vao);
@@ -267,7 +278,8 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
     Vector3 camPos = cam.transform().position();
     // What lies wholly outside the view reaches no pixel: skipped before the driver shades it.
     const render::Frustum frustum(viewProj);
-    for (RendererComponent* r : renderers_.Live()) {
+    const std::vector<RendererComponent*>& live = renderers_.Live();
+    for (RendererComponent* r : live) {
         if (!layerVisible(cam, *r->gameObject())) continue;
         std::shared_ptr<Mesh> mesh = r->drawMesh();
         if (!mesh) continue;
@@ -302,6 +314,8 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         mirrored = !mirrored;
         glFrontFace(mirrored ? GL_CCW : GL_CW);
     };
+    // The lit program is in use through each run of drawItem; what the last material set stays.
+    const Material* materialSet = nullptr;
     auto drawItem = [&](const DrawItem& it) {
         int count = g.meshes.Bind(it.mesh);
         if (count == 0) return;
@@ -309,15 +323,22 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         windFor(model);
         float normal[9];
         render::NormalMatrix(model, normal);
-        g.lit.Use();
-        g.lit.Set("uModel", model);
-        g.lit.SetMatrix3("uNormalMatrix", normal);
+        glUniformMatrix4fv(g.litAt.model, 1, GL_TRUE, &model.m[0][0]);
+        glUniformMatrix3fv(g.litAt.normalMatrix, 1, GL_TRUE, normal);
         const Material& m = *it.material;
-        g.lit.Set("uColor", m.color);
-        g.lit.Set("uLit", m.lit() ? 1 : 0);
-        glUniform4f(g.lit.Location("uUVTransform"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                    m.mainTextureOffset.y);
-        bindTexture(m.mainTexture.get(), g.lit);
+        if (&m != materialSet) {
+            materialSet = &m;
+            glUniform4f(g.litAt.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform1i(g.litAt.lit, m.lit() ? 1 : 0);
+            glUniform4f(g.litAt.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                        m.mainTextureOffset.y);
+            Texture* tex = m.mainTexture.get();
+            const unsigned id = tex && !tex->destroyed() ? tex->BindableTexture() : 0;
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, id);
+            glUniform1i(g.litAt.texture, 0);
+            glUniform1i(g.litAt.hasTexture, id ? 1 : 0);
+        }
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     };
 
@@ -326,11 +347,24 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+    g.lit.Use();
     for (const DrawItem& it : opaque) drawItem(it);
 
-    // Outlines.
+    // Outlines: each one's renderers are those below its object, in hierarchy order, as the live
+    // list holds them; found walking up from each renderer rather than down from each outline.
     const std::vector<Outline*> outlines = outlines_.Live();
-    auto drawHull = [&](Outline& o) {
+    std::vector<std::vector<RendererComponent*>> outlined(outlines.size());
+    if (!outlines.empty()) {
+        std::vector<const GameObject*> holders;
+        holders.reserve(outlines.size());
+        for (Outline* o : outlines) holders.push_back(o->gameObject());
+        for (RendererComponent* r : live)
+            for (const Transform* t = &r->transform(); t; t = t->parent())
+                for (size_t i = 0; i < holders.size(); ++i)
+                    if (holders[i] == t->gameObject()) outlined[i].push_back(r);
+    }
+    auto drawHull = [&](size_t which) {
+        Outline& o = *outlines[which];
         // The hull is pushed out on screen by its width: the side planes move out as far.
         const float px = o.pixelWidth(height);
         const render::Frustum hullFrustum(viewProj, 2.0f * px / static_cast<float>(width), 2.0f * px / static_cast<float>(height));
@@ -339,8 +373,7 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         g.outline.Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
         g.outline.Set("uWidthPixels", o.pixelWidth(height));
         g.outline.Set("uColor", o.color);
-        for (RendererComponent* r : o.GetComponentsInChildren<RendererComponent>()) {
-            if (!r->enabled()) continue;
+        for (RendererComponent* r : outlined[which]) {
             auto mesh = r->drawMesh();
             if (!mesh) continue;
             const Matrix4x4& model = r->transform().localToWorldMatrix();
@@ -356,18 +389,17 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
             windFor(model);
             float normal[9];
             render::NormalMatrix(model, normal);
-            g.outline.Set("uModel", model);
-            g.outline.SetMatrix3("uNormalMatrix", normal);
+            glUniformMatrix4fv(g.outlineAt.model, 1, GL_TRUE, &model.m[0][0]);
+            glUniformMatrix3fv(g.outlineAt.normalMatrix, 1, GL_TRUE, normal);
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         }
     };
-    auto drawStencilMask = [&](Outline& o) {
+    auto drawStencilMask = [&](size_t which) {
         // The object's own pixels, so a see-through outline never covers the object.
         g.outline.Use();
         g.outline.Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
         g.outline.Set("uWidthPixels", 0.0f);
-        for (RendererComponent* r : o.GetComponentsInChildren<RendererComponent>()) {
-            if (!r->enabled()) continue;
+        for (RendererComponent* r : outlined[which]) {
             const Matrix4x4& model = r->transform().localToWorldMatrix();
             // The same mesh the object drew with, so the mask covers its pixels exactly.
             int count = g.meshes.Bind(
@@ -376,20 +408,22 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
             windFor(model);
             float normal[9];
             render::NormalMatrix(model, normal);
-            g.outline.Set("uModel", model);
-            g.outline.SetMatrix3("uNormalMatrix", normal);
+            glUniformMatrix4fv(g.outlineAt.model, 1, GL_TRUE, &model.m[0][0]);
+            glUniformMatrix3fv(g.outlineAt.normalMatrix, 1, GL_TRUE, normal);
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         }
     };
     glCullFace(GL_FRONT);
-    for (Outline* o : outlines)
-        if (o->outlineMode() == OutlineMode::VisibleOnly || !hasStencil) drawHull(*o);
+    for (size_t i = 0; i < outlines.size(); ++i)
+        if (outlines[i]->outlineMode() == OutlineMode::VisibleOnly || !hasStencil) drawHull(i);
     glCullFace(GL_BACK);
 
     // Transparent, back to front.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    g.lit.Use();
+    materialSet = nullptr;
     for (const DrawItem& it : transparent) drawItem(it);
 
     // Particles: camera-facing quads.
@@ -416,20 +450,20 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         glEnable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_STENCIL_TEST);
-        for (Outline* o : outlines) {
-            if (o->outlineMode() != OutlineMode::All) continue;
+        for (size_t i = 0; i < outlines.size(); ++i) {
+            if (outlines[i]->outlineMode() != OutlineMode::All) continue;
             glClear(GL_STENCIL_BUFFER_BIT);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             glStencilFunc(GL_ALWAYS, 1, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             glCullFace(GL_BACK);
             g.outline.Set("uViewProj", viewProj);
-            drawStencilMask(*o);
+            drawStencilMask(i);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             glCullFace(GL_FRONT);
-            drawHull(*o);
+            drawHull(i);
         }
         glDisable(GL_STENCIL_TEST);
         glEnable(GL_DEPTH_TEST);

@@ -40,7 +40,8 @@ std::shared_ptr<Mesh> RoundMeshLod::Pick(const std::string& primitive, const std
                                          bool nested) {
     if (primitive.empty()) return own;
     const float px = PixelRadius(model, viewProj, proj, height);
-    if (nested && px >= kNestedPixels) return own;
+    // How much of an inner shape shows hangs on both surfaces: these bear half the sag.
+    if (nested && px >= kNestedPixels) sagPixels *= 0.5f;
     // The sag grows with the radius: allowing twice the sag is choosing as for half the size.
     std::shared_ptr<Mesh> coarse = For(primitive, px * 0.5f / sagPixels);
     return coarse ? coarse : own;

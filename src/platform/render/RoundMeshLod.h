@@ -24,11 +24,11 @@ public:
     // `own`. `sagPixels`: how far the flat sides may fall inside the round silhouette (outline
     // hulls, some pixels wide, bear more than the object itself). `nested`: shapes sit in this
     // one or it in them (eyes in a head): how much of the inner one shows hangs on both surfaces,
-    // and a flatter one shows more of it, so these keep their own mesh unless they are tiny.
+    // and a flatter one shows more of it, so these bear half the sag unless they are tiny.
     static std::shared_ptr<Mesh> Pick(const std::string& primitive, const std::shared_ptr<Mesh>& own, const Matrix4x4& model,
                                       const Matrix4x4& viewProj, const Matrix4x4& proj, int height, float sagPixels = 0.5f,
                                       bool nested = false);
-    // Below this radius on screen a nested shape may be drawn coarser too.
+    // Below this radius on screen a nested shape bears the full sag.
     static constexpr float kNestedPixels = 8.0f;
 };
 

@@ -414,6 +414,35 @@ TEST_F(EngineFixture, LookupsWalkTheTreeInPreOrderAndSkipHiddenBranches) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "a2", "b"}));
 }
 
+TEST_F(EngineFixture, FindByNameGivesTheFirstTheWalkMeetsWhateverTheOrderOfMaking) {
+    GameObject* a = engine.CreateGameObject("a");
+    GameObject* b = engine.CreateGameObject("b");
+    GameObject* kept = engine.CreateGameObject("x");
+    engine.DontDestroyOnLoad(kept);                                       // the persistent scene comes last
+    GameObject* underB = engine.CreateGameObject("x", &b->transform());   // made before the one under a
+    GameObject* a1 = engine.CreateGameObject("a1", &a->transform());
+    GameObject* underA1 = engine.CreateGameObject("x", &a1->transform());
+    GameObject* underA = engine.CreateGameObject("x", &a->transform());  // a later sibling of a1
+    EXPECT_EQ(engine.Find("x"), underA1);
+    a1->SetActive(false);
+    EXPECT_EQ(engine.Find("x"), underA);
+    underA->set_name("y");
+    EXPECT_EQ(engine.Find("x"), underB);
+    EXPECT_EQ(engine.Find("y"), underA);
+    b->SetActive(false);
+    EXPECT_EQ(engine.Find("x"), kept);
+    Destroy(kept);
+    EXPECT_EQ(engine.Find("x"), nullptr);
+    b->SetActive(true);
+    a1->SetActive(true);
+    underA->set_name("x");
+    EXPECT_EQ(engine.Find("x"), underA1);
+    engine.RunFrame();  // `kept` is freed
+    EXPECT_EQ(engine.Find("x"), underA1);
+    Destroy(a);
+    EXPECT_EQ(engine.Find("x"), underB);
+}
+
 TEST_F(EngineFixture, SingletonSurvivesLoadsAndLaterCopiesRemoveThemselves) {
     Singleton::instance = nullptr;
     engine.SetSceneBuilder([](Engine& e, const std::string&) {
@@ -508,4 +537,41 @@ TEST_F(EngineFixture, TransformKeepsWorldPoseOnReparentAndConvertsPoints) {
     EXPECT_EQ(a->transform().InverseTransformPoint(fixed), Vector3(4, 0, 0));
     b->transform().set_rotation(Quaternion(0, 0, 0, 0));  // a zero quaternion must not poison the pose
     EXPECT_FALSE(std::isnan(b->transform().rotation().w));
+}
+
+TEST_F(EngineFixture, WritingTheHeldValueIsNoChangeButAnyOtherBitsAre) {
+    // A write that changes no bit leaves the stamps alone (and so the bodies, colliders and layout
+    // that follow them); the child's stamp tells whether a write reached down.
+    Transform& t = engine.CreateGameObject("t")->transform();
+    Transform& child = engine.CreateGameObject("child", &t)->transform();
+    t.SetLocalPositionAndRotation({0, 1, 2}, Quaternion::Euler(10, 30, 0));
+    const Vector3 p = t.localPosition();
+    const Quaternion r = t.localRotation();
+    struct Row {
+        const char* write;
+        std::function<void()> same, other;
+    };
+    const Row rows[] = {
+        {"localPosition", [&] { t.set_localPosition(p); }, [&] { t.set_localPosition({-0.0f, p.y, p.z}); }},
+        {"localRotation", [&] { t.set_localRotation(r); }, [&] { t.set_localRotation(Quaternion::Euler(10, 30, 0.01f)); }},
+        {"localScale", [&] { t.set_localScale({1, 1, 1}); }, [&] { t.set_localScale({1, 1, -1}); }},
+        {"localPose", [&] { t.SetLocalPositionAndRotation(p, r); }, [&] { t.SetLocalPositionAndRotation(p + Vector3(0, 1e-6f, 0), r); }},
+        {"rotation", [&] { t.set_rotation(r); }, [&] { t.set_rotation(Quaternion::Euler(0, 31, 0)); }},
+        {"pose", [&] { t.SetPositionAndRotation(p, r); }, [&] { t.SetPositionAndRotation(p, Quaternion::Euler(10, 30, 1)); }},
+    };
+    for (const Row& row : rows) {
+        t.SetLocalPositionAndRotation(p, r);
+        t.set_localScale({1, 1, 1});
+        const unsigned long long before = t.changeStamp(), childBefore = child.changeStamp();
+        row.same();
+        EXPECT_EQ(t.changeStamp(), before) << row.write;
+        EXPECT_EQ(child.changeStamp(), childBefore) << row.write;
+        row.other();
+        EXPECT_NE(t.changeStamp(), before) << row.write;
+        EXPECT_NE(child.changeStamp(), childBefore) << row.write;
+    }
+    // A world position write counts even when it lands where the object is.
+    const unsigned long long before = t.changeStamp();
+    t.set_position(t.position());
+    EXPECT_NE(t.changeStamp(), before);
 }

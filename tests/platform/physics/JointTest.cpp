@@ -1,3 +1,6 @@
+#include <iterator>
+#include <vector>
+
 #include "PhysicsFixture.h"
 #include "RagdollRig.h"
 
@@ -78,4 +81,60 @@ TEST_F(PhysicsJoints, RemovingABodyReleasesItsJointsSafely) {
     EXPECT_FALSE(joint->isBuilt());
 }
 
+// A joint put back past its tolerance moves its part onto the parent's anchor, but not through a
+// static solid: the part may be pressed into the surface by its half-size (0.05 here), no farther.
+// Moving things are no walls: the contacts deal with them.
+TEST_F(PhysicsJoints, ProjectionStopsAtStaticSolidsOnly) {
+    struct Row {
+        const char* what;
+        Vector3 obstacleAt;  // a 4-unit box; y far below: none
+        bool obstacleMoves;  // kinematic rather than static
+        Vector3 parentMove;
+        float farthest;      // the part's pivot may go this far along the move
+    };
+    const Row rows[] = {
+        {"anchor under the floor", {0, -2.06f, 0}, false, {0, -1, 0}, 0.15f},
+        {"anchor inside a wall", {2.21f, 0, 0}, false, {1, 0, 0}, 0.3f},
+        {"a moving box in the way", {2.21f, 0, 0}, true, {1, 0, 0}, 1.1f},
+        {"nothing in the way", {0, -100, 0}, false, {1, 0, 0}, 1.1f},
+    };
+    // Every row at once, each in a place of its own.
+    world().set_gravity({});
+    struct Built {
+        Vector3 at;
+        GameObject* parent;
+        GameObject* part;
+        FixedJoint* joint;
+    };
+    std::vector<Built> built;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const Vector3 at(50.0f * static_cast<float>(i), 0, 0);
+        GameObject* obstacle = Box("Obstacle", at + row.obstacleAt, {4, 4, 4}, row.obstacleMoves);
+        if (row.obstacleMoves) Body(obstacle)->isKinematic = true;
+        GameObject* parent = Box("Parent", at + Vector3(0, 0.5f, 0), {0.1f, 0.1f, 0.1f});
+        Body(parent)->isKinematic = true;
+        GameObject* part = Box("Part", at, {0.4f, 0.1f, 0.4f});
+        auto* joint = part->AddComponent<FixedJoint>();
+        joint->connectedBody = Body(parent);
+        joint->projectionDistance = 0.1f;
+        built.push_back({at, parent, part, joint});
+    }
+    Step();
+    for (size_t i = 0; i < built.size(); ++i)
+        built[i].parent->transform().set_position(built[i].at + Vector3(0, 0.5f, 0) + rows[i].parentMove);
+    Step();
+    for (size_t i = 0; i < built.size(); ++i) {
+        const Row& row = rows[i];
+        const Built& b = built[i];
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(b.joint->isBuilt());
+        const float went = Vector3::Dot(b.part->transform().position() - b.at, row.parentMove.normalized());
+        EXPECT_LT(went, row.farthest);
+        if (row.farthest > 1)
+            EXPECT_LT((b.joint->worldAnchor() - b.joint->connectedWorldAnchor()).magnitude(), 0.1f);
+        else
+            EXPECT_GT(went, 0.0f);  // it still went towards its anchor
+    }
+}
 }  // namespace platform::testing

@@ -183,6 +183,38 @@ TEST_F(RenderPixels, OutlineFramesTheCubeWhileEnabled) {
     EXPECT_GT(ScreenPixel(W / 2, H / 2).r, 0.8f);  // the see-through outline leaves the cube itself
 }
 
+TEST_F(RenderPixels, OutlineFramesTheRenderersBelowItsObject) {
+    GameObject* holder = engine->CreateGameObject("Holder");
+    auto* outline = holder->AddComponent<Outline>();
+    outline->color = Color::Green();
+    outline->width = 15;
+    GameObject* middle = engine->CreateGameObject("Middle");
+    middle->transform().SetParent(&holder->transform());
+    GameObject* cube = Cube({0, 0, 0}, Color::Red());
+    cube->transform().SetParent(&middle->transform());
+    const int x = static_cast<int>(camera->WorldToScreenPoint({0.5f, 0, -0.5f}).x) + 2;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool framed;
+    };
+    const Step steps[] = {
+        {"a grandchild", [] {}, true},
+        {"its renderer disabled", [&] { cube->GetComponent<MeshRenderer>()->set_enabled(false); }, false},
+        {"its renderer enabled", [&] { cube->GetComponent<MeshRenderer>()->set_enabled(true); }, true},
+        {"the middle deactivated", [&] { middle->SetActive(false); }, false},
+        {"the middle activated", [&] { middle->SetActive(true); }, true},
+        {"moved out from under it", [&] { cube->transform().SetParent(nullptr); }, false},
+        {"put back as a child", [&] { cube->transform().SetParent(&holder->transform()); }, true},
+        {"the outline destroyed", [&] { engine->Destroy(outline); }, false},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        engine->RunFrame();
+        EXPECT_EQ(ScreenPixel(x, H / 2), s.framed ? Color::Green() : Color::Blue()) << s.what;
+    }
+}
+
 TEST_F(RenderPixels, WhatDrawsFollowsEnablesAndActivations) {
     GameObject* cube = Cube({0, 0, 0}, Color::Red());
     Light* sun = engine->FindObjectOfType<Light>();
@@ -342,12 +374,22 @@ TEST_F(RenderPixels, SmallFarSpheresDrawCoarserAndCoverTheSamePixels) {
         EXPECT_EQ(coarsePixels == fullPixels, c.samePixels) << c.what;
         engine->DestroyImmediate(ball);
     }
-    // A shape others sit in (eyes in a head) keeps its own mesh until it is tiny.
+    // A shape others sit in (eyes in a head) bears half the sag: at about 14 pixels across it is
+    // drawn finer than a lone sphere of its size, yet coarser than its own mesh; close up, its own.
     GameObject* head = Cube({0, 0, 0}, Color::Red());
     head->GetComponent<MeshFilter>()->sharedMesh = nullptr;
     head->GetComponent<MeshFilter>()->primitive = "Sphere";
     GameObject* eye = Cube({0, 0, -0.45f}, Color::White(), 0.2f);
     eye->transform().SetParent(&head->transform());
+    auto* headRenderer = head->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(headRenderer->nested());
+    const size_t lone = render::RoundMeshLod::Pick("Sphere", headRenderer->drawMesh(), head->transform().localToWorldMatrix(),
+                                                   camera->projectionMatrix() * camera->viewMatrix(),
+                                                   camera->projectionMatrix(), H, 0.5f, false)
+                            ->triangles.size();
+    EXPECT_GT(drawn(head)->triangles.size(), lone);
+    EXPECT_LT(drawn(head)->triangles.size(), fullTriangles);
+    head->transform().set_position({0, 0, -2.1f});
     EXPECT_EQ(drawn(head).get(), head->GetComponent<MeshFilter>()->currentMesh().get());
 }
 
