@@ -194,7 +194,17 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     std::erase(recheckBodies_, &rb);
     ++bodiesVersion_;
     std::erase(bodies_, &rb);
-    rehomeBelow(rb.transform());
+    if (!subtreeLeaving(*rb.gameObject())) rehomeBelow(rb.transform());
+}
+
+bool PhysicsWorld::subtreeLeaving(const GameObject& go) {
+    // Switched off or destroyed with its object: every collider below leaves in the same pass, so
+    // homes found for them now would be torn down at once. Should any stay, the next sync rehomes
+    // them, as the body count changed.
+    if (!go.activeInHierarchy()) return true;
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        if (t->gameObject()->destroying()) return true;
+    return false;
 }
 
 void PhysicsWorld::addCollider(Collider& c) {
@@ -510,6 +520,19 @@ void PhysicsWorld::OnFixedStep(float dt) {
     inStep_ = false;
     writeBack();
     contacts_.Update(*this);
+}
+
+void PhysicsWorld::OnSceneLoading(const std::string&) {
+    // When everything in the world goes with the old scene, its cached pairs go in one pass here:
+    // otherwise each object's removal scans the whole pair cache twice for its own.
+    for (Rigidbody* rb : bodies_)
+        if (rb->gameObject()->engine().isPersistent(rb->gameObject())) return;
+    for (Collider* c : colliders_)
+        if (c->gameObject()->engine().isPersistent(c->gameObject())) return;
+    struct DropAll : btOverlapCallback {
+        bool processOverlap(btBroadphasePair&) override { return true; }
+    } drop;
+    world_->getPairCache()->processAllOverlappingPairs(&drop, dispatcher_.get());
 }
 
 namespace {

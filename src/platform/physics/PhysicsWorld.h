@@ -3,6 +3,7 @@
 // bodies and transforms in sync and delivers contact and trigger calls after each step.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -23,6 +24,7 @@ namespace platform {
 class CharacterController;
 class Collider;
 class Engine;
+class GameObject;
 class Joint;
 class Mesh;
 class Rigidbody;
@@ -38,6 +40,7 @@ public:
     static PhysicsWorld& Of(Engine& engine);
 
     void OnFixedStep(float dt) override;
+    void OnSceneLoading(const std::string& name) override;
 
     // ---- settings
     Vector3 gravity() const { return gravity_; }
@@ -91,6 +94,7 @@ private:
     void writeBack();
     void projectJoints();  // after the bodies moved, inside the step
     void refilterAll();
+    static bool subtreeLeaving(const GameObject& go);  // its whole subtree is being switched off
     static Rigidbody* nearestBody(const Collider& c);
     Rigidbody* cachedNearestBody(Collider& c) const;  // nearestBody until the hierarchy or the bodies change
 

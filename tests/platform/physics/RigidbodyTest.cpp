@@ -251,6 +251,45 @@ TEST_F(PhysicsBody, BodyAddedAtRunTimeTakesOverItsColliders) {
     EXPECT_NEAR(acc->transform().position().y, 0.1f, 0.03f);
 }
 
+namespace {
+// A two-bone chain: each bone a body with a box, the thigh holding a pad without a body of its own.
+struct Chain {
+    GameObject *pelvis, *thigh, *pad;
+};
+}  // namespace
+
+TEST_F(PhysicsBody, CollidersFollowTheBodiesAboveThemAsBodiesLeaveAndReturn) {
+    Ground();
+    auto chain = [&] {
+        GameObject* pelvis = Box("Pelvis", {0, 4, 0});
+        GameObject* thigh = Box("Thigh", {3, 4, 0}, {1, 1, 1}, true, 1, &pelvis->transform());
+        GameObject* pad = Box("Pad", {3, 4, 0}, {0.5f, 0.5f, 0.5f}, false, 1, &thigh->transform());
+        return Chain{pelvis, thigh, pad};
+    };
+    auto attached = [](GameObject* g) { return g->GetComponent<Collider>()->attachedRigidbody(); };
+
+    // The thigh's body alone goes: its colliders join the pelvis at once, before any sync.
+    Chain a = chain();
+    Step();
+    Body(a.thigh)->set_enabled(false);
+    EXPECT_EQ(attached(a.thigh), Body(a.pelvis));
+    EXPECT_EQ(attached(a.pad), Body(a.pelvis));
+
+    // The whole chain off and on again inside one frame: every bone gets its own colliders back
+    // and falls on them.
+    Chain b = chain();
+    b.pelvis->transform().set_position({0, 4, 6});
+    Step();
+    b.pelvis->SetActive(false);
+    b.pelvis->SetActive(true);
+    EXPECT_EQ(attached(b.pelvis), Body(b.pelvis));
+    EXPECT_EQ(attached(b.thigh), Body(b.thigh));
+    EXPECT_EQ(attached(b.pad), Body(b.thigh));
+    Step(150);
+    EXPECT_NEAR(b.pelvis->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(b.thigh->transform().position().y, 0.5f, 0.03f);
+}
+
 TEST_F(PhysicsBody, IdenticalRunsGiveIdenticalPoses) {
     auto run = [] {
         Engine e;
