@@ -153,6 +153,12 @@ game::RagController* TapBot::Target(game::PlayerController& pc) const {
 
 void TapBot::Walk(float dx, float dy) {
     if (!stickDown_) {
+        // The joystick follows one finger at a time: a stick pressed while the tap is still down
+        // would be ignored for as long as it stays down.
+        if (upIn_ > 0) {
+            if (--upIn_ == 0) game_.input().FeedTouch(1, TouchPhase::Ended, pendingUp_.x, pendingUp_.y);
+            return;
+        }
         game_.input().FeedTouch(0, TouchPhase::Began, kStickX, kStickY);
         stickDown_ = true;
         return;

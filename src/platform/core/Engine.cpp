@@ -38,6 +38,7 @@ Engine::~Engine() {
     for (GameObject* go : persistentRoots)
         if (objects_.count(go->GetInstanceID())) destroyNow(*go);
     routines_.clear();
+    named_.clear();  // what is left dies below without freeObject
     objects_.clear();
     // From the back, each out of the list before it dies: a dying system may look up the others.
     while (!systems_.empty()) {

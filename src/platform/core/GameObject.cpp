@@ -32,9 +32,18 @@ void GameObject::set_layer(int l) {
 }
 
 bool GameObject::activeInHierarchy() const {
+    const uint64_t activation = engine_->activationStamp();
+    const unsigned long long structure = Transform::structureStamp();
+    if (activeActivation_ == activation && activeStructure_ == structure) return activeInHierarchy_;
+    activeInHierarchy_ = true;
     for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->active_) return false;
-    return true;
+        if (!t->gameObject()->active_) {
+            activeInHierarchy_ = false;
+            break;
+        }
+    activeActivation_ = activation;
+    activeStructure_ = structure;
+    return activeInHierarchy_;
 }
 
 bool GameObject::runnable() const {
@@ -68,7 +77,7 @@ void GameObject::SetActive(bool on) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     if (!c) return nullptr;
-    if (dynamic_cast<Transform*>(c.get())) {
+    if (c->As<Transform>()) {  // answered from the class's table after its first cast
         Log::Error("\"" + name_ + "\" already has a transform");
         return transform_;
     }

@@ -380,6 +380,27 @@ void PhysicsWorld::syncAll(bool withMoves) {
     else syncEverything(withMoves);
 }
 
+template <class T>
+void PhysicsWorld::inListOrder(std::vector<T*>& dirty, const std::vector<T*>& all, std::vector<unsigned char>& marks) {
+    // Each once, in the order of the whole list. Few: sort them; many: pick them out of the list.
+    marks.resize(all.size());
+    size_t kept = 0;
+    for (T* item : dirty)
+        if (!marks[static_cast<size_t>(item->index_)]) {
+            marks[static_cast<size_t>(item->index_)] = 1;
+            dirty[kept++] = item;
+        }
+    dirty.resize(kept);
+    if (kept * 16 < all.size()) {
+        std::sort(dirty.begin(), dirty.end(), [](const T* a, const T* b) { return a->index_ < b->index_; });
+    } else {
+        dirty.clear();
+        for (T* item : all)
+            if (marks[static_cast<size_t>(item->index_)]) dirty.push_back(item);
+    }
+    for (T* item : dirty) marks[static_cast<size_t>(item->index_)] = 0;
+}
+
 void PhysicsWorld::syncChanged(bool withMoves) {
     reindex();
     dirtyBodies_.clear();
@@ -393,11 +414,8 @@ void PhysicsWorld::syncChanged(bool withMoves) {
     dirtyColliders_.insert(dirtyColliders_.end(), recheckColliders_.begin(), recheckColliders_.end());
     dirtyBodies_.insert(dirtyBodies_.end(), recheckBodies_.begin(), recheckBodies_.end());
     if (withMoves) dirtyBodies_.insert(dirtyBodies_.end(), moving_.begin(), moving_.end());
-    auto byIndex = [](const auto* a, const auto* b) { return a->index_ < b->index_; };
-    std::sort(dirtyColliders_.begin(), dirtyColliders_.end(), byIndex);
-    dirtyColliders_.erase(std::unique(dirtyColliders_.begin(), dirtyColliders_.end()), dirtyColliders_.end());
-    std::sort(dirtyBodies_.begin(), dirtyBodies_.end(), byIndex);
-    dirtyBodies_.erase(std::unique(dirtyBodies_.begin(), dirtyBodies_.end()), dirtyBodies_.end());
+    inListOrder(dirtyColliders_, colliders_, colliderMarks_);
+    inListOrder(dirtyBodies_, bodies_, bodyMarks_);
 
     recheckBodies_.clear();
     for (Rigidbody* rb : dirtyBodies_)

@@ -80,6 +80,8 @@ private:
     void syncAll(bool withMoves);
     void syncEverything(bool withMoves);  // looks at every body and collider
     void syncChanged(bool withMoves);     // only at those whose transforms moved, while no setting changed
+    template <class T>
+    static void inListOrder(std::vector<T*>& dirty, const std::vector<T*>& all, std::vector<unsigned char>& marks);
     void reindex();
     void refreshCollider(Collider& c);
     static bool bodySettled(const Rigidbody& rb);      // applySettings would do nothing
@@ -135,6 +137,7 @@ private:
     std::vector<Collider*> recheckColliders_;
     std::vector<Rigidbody*> dirtyBodies_;
     std::vector<Collider*> dirtyColliders_;
+    std::vector<unsigned char> bodyMarks_, colliderMarks_;  // inListOrder's, all clear between calls
     std::vector<Rigidbody*> writeOrder_;  // bodies_ by depth in the hierarchy
     unsigned long long writeOrderBodies_ = 0, writeOrderStructure_ = 0;
     std::array<int, 32> matrix_{};        // row per layer: the layers it collides with
