@@ -32,9 +32,18 @@ void GameObject::set_layer(int l) {
 }
 
 bool GameObject::activeInHierarchy() const {
+    const uint64_t activation = engine_->activationStamp();
+    const unsigned long long structure = Transform::structureStamp();
+    if (activeActivation_ == activation && activeStructure_ == structure) return activeInHierarchy_;
+    activeInHierarchy_ = true;
     for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->active_) return false;
-    return true;
+        if (!t->gameObject()->active_) {
+            activeInHierarchy_ = false;
+            break;
+        }
+    activeActivation_ = activation;
+    activeStructure_ = structure;
+    return activeInHierarchy_;
 }
 
 bool GameObject::runnable() const {

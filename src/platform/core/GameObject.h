@@ -29,6 +29,7 @@ public:
     static unsigned long long layerStamp() { return layerStamp_; }
 
     bool activeSelf() const { return active_; }
+    // Kept until an activation or a move in the hierarchy anywhere.
     bool activeInHierarchy() const;
     // Active in the hierarchy and neither it nor an ancestor being destroyed; kept until an
     // activation, a destroy or a move in the hierarchy anywhere.
@@ -104,6 +105,9 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable bool activeInHierarchy_ = false;
+    mutable uint64_t activeActivation_ = ~0ull;
+    mutable unsigned long long activeStructure_ = 0;
     mutable bool runnable_ = false;
     mutable uint64_t runnableActivation_ = 0;
     mutable unsigned long long runnableStructure_ = 0, runnableDestroys_ = ~0ull;

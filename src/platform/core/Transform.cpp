@@ -11,7 +11,6 @@ namespace platform {
 
 namespace {
 unsigned long long stampCounter = 0;
-unsigned long long structureCounter = 0;
 
 // Bit for bit: a write of the value already held changes nothing, so it is not a change (and -0 is not 0).
 template <class T> bool sameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
@@ -27,13 +26,17 @@ Transform::~Transform() {
 }
 
 void Transform::ChangeQueue::Clear() {
-    for (Transform* t : changed) t->queued_ = false;
+    for (Transform* t : changed) {
+        t->queued_ = false;
+        t->leaveDirtySubtree();
+    }
     changed.clear();
 }
 
 void Transform::Watch(ChangeQueue& queue, Component& who, int tag) {
     queue_ = &queue;
     watchers_.push_back({&who, tag});
+    leaveDirtySubtree();
 }
 
 void Transform::Unwatch(Component& who) {
@@ -53,7 +56,15 @@ void Transform::invalidate() {
         queued_ = true;
         queue_->changed.push_back(this);
     }
-    for (Transform* c : children_) c->invalidate();
+    // A child still wholly dirty from an earlier invalidation, unseen since, is left as it is:
+    // writing a chain of bodies parents first would otherwise walk each subtree once per body.
+    for (Transform* c : children_)
+        if (!c->dirtySubtree_) c->invalidate();
+    dirtySubtree_ = true;
+}
+
+void Transform::leaveDirtySubtree() const {
+    for (const Transform* t = this; t && t->dirtySubtree_; t = t->parent_) t->dirtySubtree_ = false;
 }
 
 void Transform::touchLocal() {
@@ -61,12 +72,12 @@ void Transform::touchLocal() {
     localStamp_ = stamp_;
 }
 
-unsigned long long Transform::structureStamp() { return structureCounter; }
-void Transform::noteStructureChanged() { ++structureCounter; }
+void Transform::noteStructureChanged() { ++structureCounter_; }
 unsigned long long Transform::latestStamp() { return stampCounter; }
 
 void Transform::updatePose() const {
     if (!poseDirty_) return;
+    dirtySubtree_ = false;  // the dirty ancestors clean themselves on the way (updateWorld)
     if (parent_) {
         parent_->updateWorld();
         worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
@@ -81,6 +92,7 @@ void Transform::updatePose() const {
 void Transform::updateWorld() const {
     // The matrix waits until something asks for it: most leaves (a hand, a foot) are only asked where they are.
     if (!worldDirty_) return;
+    dirtySubtree_ = false;
     updatePose();
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) parent_->updateWorld();
@@ -235,7 +247,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(go->scene_->roots_, go);
     }
     parent_ = parent;
-    ++structureCounter;
+    ++structureCounter_;
     Scene* scene = parent ? parent->gameObject()->scene_ : go->scene_;
     if (!parent) {
         if (!scene) scene = &go->engine().activeScene();
@@ -311,7 +323,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    ++structureCounter;
+    ++structureCounter_;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

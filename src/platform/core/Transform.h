@@ -78,10 +78,13 @@ public:
     }
 
     // Bumped whenever this transform's world pose may have changed (its own or an ancestor's write).
-    unsigned long long changeStamp() const { return stamp_; }
+    unsigned long long changeStamp() const {
+        if (dirtySubtree_) leaveDirtySubtree();  // seen: the next invalidation must bump it again
+        return stamp_;
+    }
     // Bumped whenever any transform anywhere changes parent, its place among its siblings or its
     // scene: caches of "the nearest X above" or of hierarchy order hold while it stays the same.
-    static unsigned long long structureStamp();
+    static unsigned long long structureStamp() { return structureCounter_; }
     // The change stamp of this transform's last own write (of its local pose, scale or parent); an
     // ancestor's write leaves it. The pose relative to an ancestor holds while every transform
     // between them keeps its local stamp and none up to the root changes its scale.
@@ -111,6 +114,9 @@ private:
     friend class GameObject;
     friend class Engine;
     void invalidate();
+    // This transform and everything below it may be out of the "wholly dirty, unseen, queued" state:
+    // it and its ancestors lose the mark.
+    void leaveDirtySubtree() const;
     static void noteStructureChanged();
     void touchLocal();  // an own write: invalidates and takes the new stamp as the local one
     void updatePose() const;   // world position and rotation
@@ -136,6 +142,10 @@ private:
     ChangeQueue* queue_ = nullptr;
     std::vector<Watcher> watchers_;
     bool queued_ = false;
+    // This transform and all below are dirty, queued where watched, and their stamps unread since
+    // their last invalidation. A marked node's descendants are all marked.
+    mutable bool dirtySubtree_ = false;
+    static inline unsigned long long structureCounter_ = 0;
 };
 
 }  // namespace platform

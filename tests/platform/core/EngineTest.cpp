@@ -112,6 +112,21 @@ TEST_F(EngineFixture, InactiveObjectIsCreatedAtFirstActivationAndChildrenFollowP
     EXPECT_EQ(take(), (std::vector<std::string>{"c.OnEnable"}));
 }
 
+TEST_F(EngineFixture, MovingUnderAnInactiveParentDisablesAndMovingOutEnablesAgain) {
+    GameObject* hidden = engine.CreateGameObject("hidden");
+    hidden->SetActive(false);
+    GameObject* go = engine.CreateGameObject("go");
+    go->AddComponent<Recorder>()->id = "g";
+    ASSERT_TRUE(go->activeInHierarchy());
+    take();
+    go->transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(go->activeInHierarchy());
+    EXPECT_EQ(take(), (std::vector<std::string>{"g.OnDisable"}));
+    go->transform().SetParent(nullptr);
+    EXPECT_TRUE(go->activeInHierarchy());
+    EXPECT_EQ(take(), (std::vector<std::string>{"g.OnEnable"}));
+}
+
 TEST_F(EngineFixture, ComponentAddedWhileInactiveIsCreatedAtActivation) {
     GameObject* go = engine.CreateGameObject("zone");
     go->SetActive(false);
@@ -466,6 +481,37 @@ TEST_F(EngineFixture, AsyncLoadKeepsOldSceneRunningAndMergesRepeatedRequests) {
     EXPECT_EQ(builds, 2);
     EXPECT_NE(engine.Find("HandPhysics2"), nullptr);
     EXPECT_EQ(engine.Find("HandPhysics1"), nullptr);
+}
+
+TEST_F(EngineFixture, EveryAncestorWriteReachesDescendantsSeenBetweenWrites) {
+    // Repeated writes above leave a still-dirty subtree alone: whatever looked at a descendant in
+    // between (its stamp, its pose, a queue that was emptied) must see the next write too.
+    GameObject* top = engine.CreateGameObject("top");
+    GameObject* mid = engine.CreateGameObject("mid", &top->transform());
+    GameObject* leaf = engine.CreateGameObject("leaf", &mid->transform());
+    leaf->transform().set_localPosition({0, 0, 1});
+    Transform& t = top->transform();
+    Transform& l = leaf->transform();
+    Host watcher;
+    Transform::ChangeQueue queue;
+    l.Watch(queue, watcher, 0);
+
+    t.set_position({1, 0, 0});
+    EXPECT_EQ(l.position(), Vector3(1, 0, 1));
+    t.set_position({2, 0, 0});
+    mid->transform().set_localPosition({0, 1, 0});  // a write between, parents first
+    EXPECT_EQ(l.position(), Vector3(2, 1, 1));
+
+    t.set_position({3, 0, 0});
+    const unsigned long long seen = l.changeStamp();
+    t.set_position({2, 0, 0});
+    EXPECT_NE(l.changeStamp(), seen);
+
+    t.set_position({4, 0, 0});  // the leaf is queued...
+    queue.Clear();              // ...and a sync empties the queue
+    t.set_position({5, 0, 0});
+    EXPECT_EQ(queue.changed, std::vector<Transform*>{&l});
+    l.Unwatch(watcher);
 }
 
 TEST_F(EngineFixture, TransformKeepsWorldPoseOnReparentAndConvertsPoints) {
