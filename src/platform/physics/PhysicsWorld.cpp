@@ -195,17 +195,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     std::erase(recheckBodies_, &rb);
     ++bodiesVersion_;
     std::erase(bodies_, &rb);
-    if (!subtreeLeaving(*rb.gameObject())) rehomeBelow(rb.transform());
-}
-
-bool PhysicsWorld::subtreeLeaving(const GameObject& go) {
-    // Switched off or destroyed with its object: every collider below leaves in the same pass, so
-    // homes found for them now would be torn down at once. Should any stay, the next sync rehomes
-    // them, as the body count changed.
-    if (!go.activeInHierarchy()) return true;
-    for (const Transform* t = &go.transform(); t; t = t->parent())
-        if (t->gameObject()->destroying()) return true;
-    return false;
+    rehomeBelow(rb.transform());
 }
 
 void PhysicsWorld::addCollider(Collider& c) {

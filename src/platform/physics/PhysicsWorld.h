@@ -24,7 +24,6 @@ namespace platform {
 class CharacterController;
 class Collider;
 class Engine;
-class GameObject;
 class Joint;
 class Mesh;
 class Rigidbody;
@@ -94,7 +93,6 @@ private:
     void writeBack();
     void projectJoints();  // after the bodies moved, inside the step
     void refilterAll();
-    static bool subtreeLeaving(const GameObject& go);  // its whole subtree is being switched off
     static Rigidbody* nearestBody(const Collider& c);
     Rigidbody* cachedNearestBody(Collider& c) const;  // nearestBody until the hierarchy or the bodies change
 
