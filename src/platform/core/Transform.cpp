@@ -146,9 +146,9 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::set_position(Vector3 p) {
-    // Counts even when unchanged: bodies below are then placed again from their objects, as the
-    // ragdoll roots, written every step, always have been.
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+    if (sameBits(local, localPosition_)) return;
+    localPosition_ = local;
     touchLocal();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Mesh.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/LayerPairFilter.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
@@ -33,7 +34,7 @@ btDefaultCollisionConstructionInfo collisionPools() {
 
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>(collisionPools())),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<ContactDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<LayerPairFilter>()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -279,6 +280,26 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
     // What lies wholly outside the view reaches no pixel: skipped before the driver shades it.
     const render::Frustum frustum(viewProj);
     const std::vector<RendererComponent*>& live = renderers_.Live();
+    // Outlines: each one's renderers are those below its object, in hierarchy order, as the live
+    // list holds them; found walking up from each renderer rather than down from each outline.
+    const std::vector<Outline*> outlines = outlines_.Live();
+    std::vector<std::vector<RendererComponent*>> outlined(outlines.size());
+    // An outline's ring covers the edge of what it holds: their coarser meshes' flat sides may fall
+    // a pixel inside, which only widens the ring there.
+    std::unordered_set<const RendererComponent*> ringed;
+    if (!outlines.empty()) {
+        std::vector<const GameObject*> holders;
+        holders.reserve(outlines.size());
+        for (Outline* o : outlines) holders.push_back(o->gameObject());
+        for (RendererComponent* r : live)
+            for (const Transform* t = &r->transform(); t; t = t->parent())
+                for (size_t i = 0; i < holders.size(); ++i)
+                    if (holders[i] == t->gameObject()) {
+                        outlined[i].push_back(r);
+                        if (outlines[i]->pixelWidth(height) >= 1.0f) ringed.insert(r);
+                    }
+    }
+    auto objectSag = [&ringed](const RendererComponent* r) { return ringed.count(r) ? 1.0f : 0.5f; };
     for (RendererComponent* r : live) {
         if (!layerVisible(cam, *r->gameObject())) continue;
         std::shared_ptr<Mesh> mesh = r->drawMesh();
@@ -288,7 +309,7 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         const Matrix4x4& model = r->transform().localToWorldMatrix();
         r->BoundingSphere(mesh, model, centre, radius);
         if (!frustum.MayShow(centre, radius)) continue;
-        mesh = render::RoundMeshLod::Pick(r->drawnPrimitive(), mesh, model, viewProj, proj, height, 0.5f, r->nested());
+        mesh = render::RoundMeshLod::Pick(r->drawnPrimitive(), mesh, model, viewProj, proj, height, objectSag(r), r->nested());
         float d = Vector3::Distance(camPos, r->transform().position());
         if (r->sharedMaterials.empty()) {
             opaque.push_back({r, mesh, &defaultMaterial(), d});
@@ -350,19 +371,6 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
     g.lit.Use();
     for (const DrawItem& it : opaque) drawItem(it);
 
-    // Outlines: each one's renderers are those below its object, in hierarchy order, as the live
-    // list holds them; found walking up from each renderer rather than down from each outline.
-    const std::vector<Outline*> outlines = outlines_.Live();
-    std::vector<std::vector<RendererComponent*>> outlined(outlines.size());
-    if (!outlines.empty()) {
-        std::vector<const GameObject*> holders;
-        holders.reserve(outlines.size());
-        for (Outline* o : outlines) holders.push_back(o->gameObject());
-        for (RendererComponent* r : live)
-            for (const Transform* t = &r->transform(); t; t = t->parent())
-                for (size_t i = 0; i < holders.size(); ++i)
-                    if (holders[i] == t->gameObject()) outlined[i].push_back(r);
-    }
     auto drawHull = [&](size_t which) {
         Outline& o = *outlines[which];
         // The hull is pushed out on screen by its width: the side planes move out as far.
@@ -403,7 +411,8 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
             const Matrix4x4& model = r->transform().localToWorldMatrix();
             // The same mesh the object drew with, so the mask covers its pixels exactly.
             int count = g.meshes.Bind(
-                render::RoundMeshLod::Pick(r->drawnPrimitive(), r->drawMesh(), model, viewProj, proj, height, 0.5f, r->nested()));
+                render::RoundMeshLod::Pick(r->drawnPrimitive(), r->drawMesh(), model, viewProj, proj, height, objectSag(r),
+                                           r->nested()));
             if (count == 0) continue;
             windFor(model);
             float normal[9];

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -556,6 +557,7 @@ TEST_F(EngineFixture, WritingTheHeldValueIsNoChangeButAnyOtherBitsAre) {
         {"localRotation", [&] { t.set_localRotation(r); }, [&] { t.set_localRotation(Quaternion::Euler(10, 30, 0.01f)); }},
         {"localScale", [&] { t.set_localScale({1, 1, 1}); }, [&] { t.set_localScale({1, 1, -1}); }},
         {"localPose", [&] { t.SetLocalPositionAndRotation(p, r); }, [&] { t.SetLocalPositionAndRotation(p + Vector3(0, 1e-6f, 0), r); }},
+        {"position", [&] { t.set_position(p); }, [&] { t.set_position({p.x, p.y, std::nextafter(p.z, 3.0f)}); }},
         {"rotation", [&] { t.set_rotation(r); }, [&] { t.set_rotation(Quaternion::Euler(0, 31, 0)); }},
         {"pose", [&] { t.SetPositionAndRotation(p, r); }, [&] { t.SetPositionAndRotation(p, Quaternion::Euler(10, 30, 1)); }},
     };
@@ -570,8 +572,4 @@ TEST_F(EngineFixture, WritingTheHeldValueIsNoChangeButAnyOtherBitsAre) {
         EXPECT_NE(t.changeStamp(), before) << row.write;
         EXPECT_NE(child.changeStamp(), childBefore) << row.write;
     }
-    // A world position write counts even when it lands where the object is.
-    const unsigned long long before = t.changeStamp();
-    t.set_position(t.position());
-    EXPECT_NE(t.changeStamp(), before);
 }

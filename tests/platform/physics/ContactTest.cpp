@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace platform::testing {
 
@@ -242,5 +245,45 @@ TEST_F(PhysicsContacts, SwitchingATriggerToSolidAtRunTime) {
     Step(80);
     EXPECT_NEAR(box->transform().position().y, 1.35f, 0.03f);  // now stands on the plate
 }
+
+// A small loose box (a knocked-off bow's size, a convex cube mesh) falling in any pose lands on the
+// floor and rests there; on a single contact a step it tipped about it and sank into the floor.
+struct SmallDrop {
+    const char* name;
+    Vector3 euler;
+    Vector3 size;
+    float restY;  // its middle when it lies on its widest face: half its thickness and the hull's margin
+};
+
+class SmallBoxDrop : public PhysicsFixture, public ::testing::WithParamInterface<SmallDrop> {};
+
+TEST_P(SmallBoxDrop, RestsOnTheFloorNotInIt) {
+    const SmallDrop c = GetParam();
+    Ground();
+    GameObject* box = engine.CreateGameObject("Bow");
+    box->transform().set_position({0, 0.5f, 0});
+    box->transform().set_rotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+    box->transform().set_localScale(c.size);
+    auto* shape = box->AddComponent<MeshCollider>();
+    shape->sharedMesh = Mesh::Primitive("Cube");
+    shape->convex = true;
+    Rigidbody* body = box->AddComponent<Rigidbody>();
+    body->angularDrag = 2;
+    Step(60);  // landed: how deep the fall's last step took it is the sweep's business
+    float lowest = 1;
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        lowest = std::min(lowest, box->transform().position().y);
+    }
+    EXPECT_GT(lowest, c.restY - 0.02f);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_GE(box->transform().position().y, c.restY - 0.005f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, SmallBoxDrop,
+                         ::testing::Values(SmallDrop{"flat", {0, 0, 20}, {0.14f, 0.07f, 0.04f}, 0.03f},
+                                           SmallDrop{"onACorner", {30, 40, 20}, {0.14f, 0.07f, 0.04f}, 0.03f},
+                                           SmallDrop{"squareOnAnEdge", {10, 0, 20}, {0.14f, 0.07f, 0.14f}, 0.045f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace platform::testing

@@ -1,3 +1,7 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <cstring>
+
 #include "PhysicsFixture.h"
 
 namespace platform::testing {
@@ -214,6 +218,33 @@ TEST_F(PhysicsBody, TransformWriteTeleportsBodiesBelowKeepingVelocity) {
     ExpectNear(a->transform().position(), {2 * dt, 30, 0}, 1e-3f);
     ExpectNear(b->transform().position(), {3 + 2 * dt, 30, 0}, 1e-3f);
     EXPECT_NEAR(Body(b)->velocity().x, 1, 1e-5f);
+}
+
+TEST_F(PhysicsBody, RewritingARootWhereItIsLeavesTheBodiesBelowAsleepAndWhereTheyAre) {
+    // A root that follows something standing still is written its own place every step: the parts
+    // below must keep Bullet's poses bit for bit, not be placed again from their objects (off by
+    // rounding under a scaled root far from the origin) and woken by it.
+    GameObject* root = engine.CreateGameObject("Root");
+    root->transform().set_position({152.3456f, 20.789f, -137.654f});
+    root->transform().set_rotation(Quaternion::Euler(0, 37, 0));
+    root->transform().set_localScale({1.13f, 1.13f, 1.13f});
+    GameObject* a = Box("A", {152.9f, 21.3f, -137.1f}, {0.3f, 0.4f, 0.2f}, true, 1, &root->transform());
+    GameObject* b = Box("B", {153.2f, 21.9f, -137.3f}, {0.2f, 0.3f, 0.2f}, true, 1, &a->transform());
+    b->transform().set_rotation(Quaternion::Euler(20, 50, 10));
+    Body(a)->useGravity = Body(b)->useGravity = false;
+    Step(150);
+    ASSERT_TRUE(Body(a)->IsSleeping() && Body(b)->IsSleeping());
+    const btTransform before = Body(b)->body()->getWorldTransform();
+    for (int i = 0; i < 50; ++i) {
+        root->transform().set_position(root->transform().position());
+        root->transform().SetPositionAndRotation(root->transform().position(), root->transform().rotation());
+        a->transform().set_localPosition(a->transform().localPosition());
+        Step();
+    }
+    const btTransform after = Body(b)->body()->getWorldTransform();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_TRUE(Body(a)->IsSleeping());
+    EXPECT_TRUE(Body(b)->IsSleeping());
 }
 
 TEST_F(PhysicsBody, RunTimeScaleReachesTheShape) {

@@ -324,6 +324,33 @@ TEST_F(RenderPixels, ThingsAtTheEdgeOfTheViewStillDraw) {
     }
 }
 
+// An outline's ring covers its object's edge, so an outlined sphere may draw a step coarser: its
+// flat sides fall further inside, and fewer pixels are its own.
+TEST_F(RenderPixels, OutlinedSpheresDrawCoarserUnderTheirRing) {
+    GameObject* ball = Cube({0, 0, 1.2f}, Color::Red());  // about 10 pixels in radius
+    ball->GetComponent<MeshFilter>()->sharedMesh = nullptr;
+    ball->GetComponent<MeshFilter>()->primitive = "Sphere";
+    ball->GetComponent<MeshRenderer>()->sharedMaterial()->shader = "Unlit";
+    auto red = [&] {
+        engine->RunFrame();
+        Texture2D t(W, H, TextureFormat::RGB24);
+        t.ReadPixels(Rect(0, 0, W, H), 0, 0);
+        int n = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) n += t.GetPixel(x, y) == Color::Red();
+        return n;
+    };
+    const int plain = red();
+    auto* outline = ball->AddComponent<Outline>();
+    outline->color = Color::Green();
+    outline->width = 15;
+    const int ringed = red();
+    EXPECT_LT(ringed, plain);
+    EXPECT_GT(ringed, plain * 9 / 10);
+    outline->set_enabled(false);
+    EXPECT_EQ(red(), plain);
+}
+
 TEST_F(RenderPixels, SmallFarSpheresDrawCoarserAndCoverTheSamePixels) {
     auto covered = [&] {
         engine->RunFrame();
