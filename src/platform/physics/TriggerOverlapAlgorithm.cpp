@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <cmath>
 #include <new>
 
 namespace platform {
@@ -40,6 +41,51 @@ void forEachConvex(const btCollisionObjectWrapper& w, F&& f) {
     }
 }
 
+using Piece = TriggerOverlapAlgorithm::Piece;
+
+// The convex pieces of an object with their world poses and bounds.
+void gather(const btCollisionObjectWrapper& w, std::vector<Piece>& out) {
+    out.clear();
+    forEachConvex(w, [&](const btConvexShape* s, const btTransform& t, int index) {
+        Piece p{s, index, s->getMargin(), t, {}, {}, {0, 0, 0}, false, false};
+        s->getAabb(t, p.lo, p.hi);
+        switch (s->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                p.isBox = true;
+                p.core = static_cast<const btBoxShape*>(s)->getHalfExtentsWithoutMargin();
+                p.originInCore = true;
+                break;
+            case CUSTOM_POLYHEDRAL_SHAPE_TYPE:  // a mesh's box is a box to GJK as well
+                if (const auto* box = dynamic_cast<const btBoxShape*>(s)) {
+                    p.isBox = true;
+                    p.core = box->getHalfExtentsWithoutMargin();
+                    p.originInCore = true;
+                }
+                break;
+            case SPHERE_SHAPE_PROXYTYPE:   // the core is the centre
+            case CAPSULE_SHAPE_PROXYTYPE:  // the core is the axis through the origin
+                p.originInCore = true;
+                break;
+            default: break;
+        }
+        out.push_back(p);
+    });
+}
+
+// Whether `point` lies inside the box's core with room to spare. Then the two cores overlap for
+// certain and GJK would only report them inside each other.
+bool deepInCore(const Piece& box, const btVector3& point) {
+    constexpr btScalar kRoom = 1e-3f;
+    const btVector3 local = box.pose.invXform(point);
+    return std::abs(local.x()) < box.core.x() - kRoom && std::abs(local.y()) < box.core.y() - kRoom &&
+           std::abs(local.z()) < box.core.z() - kRoom;
+}
+
+bool coresSurelyOverlap(const Piece& a, const Piece& b) {
+    return (a.isBox && b.originInCore && deepInCore(a, b.pose.getOrigin())) ||
+           (b.isBox && a.originInCore && deepInCore(b, a.pose.getOrigin()));
+}
+
 }  // namespace
 
 TriggerOverlapAlgorithm::TriggerOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& ci) : btCollisionAlgorithm(ci) {}
@@ -65,29 +111,31 @@ void TriggerOverlapAlgorithm::Dispatch(btBroadphasePair& pair, btCollisionDispat
     }
     btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
     btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
-    btManifoldResult result(&w0, &w1);
-    if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) pair.m_algorithm->processCollision(&w0, &w1, info, &result);
+    // The algorithm writes its own manifold: no result object needed.
+    if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) pair.m_algorithm->processCollision(&w0, &w1, info, nullptr);
 }
 
 void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                                                const btDispatcherInfo&, btManifoldResult*) {
     if (!manifold_) manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+    gather(*body0, pieces0_);
+    gather(*body1, pieces1_);
     manifold_->clearManifold();
-    forEachConvex(*body0, [&](const btConvexShape* s0, const btTransform& t0, int child0) {
-        forEachConvex(*body1, [&](const btConvexShape* s1, const btTransform& t1, int child1) {
-            if (manifold_->getNumContacts() == MANIFOLD_CACHE_SIZE) return;
-            btVector3 lo0, hi0, lo1, hi1;
-            s0->getAabb(t0, lo0, hi0);
-            s1->getAabb(t1, lo1, hi1);
-            if (!TestAabbAgainstAabb2(lo0, hi0, lo1, hi1)) return;
+    for (const Piece& a : pieces0_) {
+        for (const Piece& b : pieces1_) {
+            if (manifold_->getNumContacts() == MANIFOLD_CACHE_SIZE) break;
+            if (!TestAabbAgainstAabb2(a.lo, a.hi, b.lo, b.hi)) continue;
+            const btTransform &t0 = a.pose, &t1 = b.pose;
             // GJK on the cores; the margins are the rest of each shape.
-            const btScalar m0 = s0->getMargin(), m1 = s1->getMargin();
+            const btScalar m0 = a.margin, m1 = b.margin;
             btGjkEpaSolver2::sResults r;
             btVector3 onA = t0.getOrigin(), onB = t1.getOrigin(), normal(0, 1, 0);
             btScalar gap = -(m0 + m1);
-            if (btGjkEpaSolver2::Distance(s0, t0, s1, t1, t1.getOrigin() - t0.getOrigin(), r)) {
+            // Most pieces a sensor meets are sunk well into it: no need to ask GJK then.
+            if (coresSurelyOverlap(a, b)) {
+            } else if (btGjkEpaSolver2::Distance(a.shape, t0, b.shape, t1, t1.getOrigin() - t0.getOrigin(), r)) {
                 gap = r.distance - m0 - m1;
-                if (gap > 0) return;
+                if (gap > 0) continue;
                 normal = r.normal;  // from B towards A
                 onA = r.witnesses[0] - normal * m0;
                 onB = r.witnesses[1] + normal * m1;
@@ -97,11 +145,11 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* b
             btManifoldPoint p(t0.invXform(onA), t1.invXform(onB), normal, gap);
             p.m_positionWorldOnA = onA;
             p.m_positionWorldOnB = onB;
-            p.m_index0 = child0;
-            p.m_index1 = child1;
+            p.m_index0 = a.index;
+            p.m_index1 = b.index;
             manifold_->addManifoldPoint(p);
-        });
-    });
+        }
+    }
 }
 
 void TriggerOverlapAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {

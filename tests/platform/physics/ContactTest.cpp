@@ -187,6 +187,34 @@ TEST_F(PhysicsContacts, TriggerNamesTheChildThatOverlapsItSunkDeepOrBarelyAndNot
     EXPECT_EQ(onZone->summary(), "tenter:Near tstay:Near texit:Near tenter:Near tstay:Near");
 }
 
+TEST_F(PhysicsContacts, TriggerTurnedOnItsAxisCountsWhatIsInsideItsFacesNotItsBounds) {
+    // Turned 45 degrees, the zone's world bounds reach well past its faces.
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, false);
+    zone->transform().set_eulerAngles({0, 45, 0});
+    zone->GetComponent<Collider>()->isTrigger = true;
+    struct Case {
+        const char* name;
+        Vector3 at;
+        float radius;
+        bool inside;
+    } cases[] = {
+        {"Sunk", {0.5f, 0, 0.5f}, 0.1f, true},        // its centre deep in the zone
+        {"Corner", {0.82f, 0, 0.82f}, 0.1f, false},   // inside the bounds, 6 cm past a face
+        {"Grazing", {0.75f, 0, 0.75f}, 0.1f, true},   // its centre just past the face, its skin inside
+        {"Box", {0, 0.6f, 0}, 0.1f, true},            // a box piece, centre deep in the zone
+    };
+    std::vector<GameObject*> pieces;
+    for (const Case& c : cases) {
+        GameObject* g = std::string(c.name) == "Box" ? Box(c.name, c.at, {0.2f, 0.2f, 0.2f}) : Ball(c.name, c.at, c.radius);
+        Body(g)->isKinematic = true;
+        pieces.push_back(g);
+    }
+    auto* onZone = Record(zone);
+    Step(3);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        EXPECT_EQ(onZone->count("tenter:" + pieces[i]->name()), cases[i].inside ? 1 : 0) << cases[i].name;
+}
+
 TEST_F(PhysicsContacts, TriggerFiresAgainstACharacterControllerButNotAgainstStatics) {
     Ground();
     GameObject* zone = Box("Zone", {0, 1, 0}, {2, 2, 2}, false);
