@@ -166,7 +166,7 @@ TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
     const bool beam = c.blow == Blow::BeamPull;
     auto h = StageAt(beam ? 4 : 0);  // the beam stage or the city
     h->StepPhysics(50);  // standing
-    // On the beam stage, one that stands out of the beam and is walked into it.
+    // On the beam stage, one standing out of the beam, then set under it as if it had walked there.
     game::RagController* r = NearestTo(*h, beam ? Vector3(-3, 0, 5.5f) : Vector3(0, 0, 0));
     ASSERT_NE(r, nullptr);
     JointWatch joints(*r);
