@@ -15,6 +15,7 @@
 #include "enemy/ragdoll/RagController.h"
 #include "player/HitHandController.h"
 #include "props/ChairController.h"
+#include "props/UFOLightController.h"
 #include "support/GameHarness.h"
 
 namespace enemytest {
@@ -32,7 +33,7 @@ public:
             Joint* joint = rb ? rb->GetComponent<Joint>() : nullptr;
             if (!joint || !joint->connectedBody) continue;
             Transform& parent = joint->connectedBody->transform();
-            links_.push_back({rb.get(), &parent, parent.InverseTransformPoint(rb->position())});
+            links_.push_back({Ref<Rigidbody>(rb.get()), Ref<Transform>(&parent), parent.InverseTransformPoint(rb->position())});
         }
     }
     size_t size() const { return links_.size(); }
@@ -40,7 +41,24 @@ public:
     float WorstGap(std::string* which = nullptr) const {
         float worst = 0;
         for (const Link& l : links_) {
+            if (!l.part || !l.parent) continue;  // taken away by the beam
             const float gap = Vector3::Distance(l.part->position(), l.parent->TransformPoint(l.rest));
+            if (gap > worst) {
+                worst = gap;
+                if (which) *which = l.part->gameObject()->name();
+            }
+        }
+        return worst;
+    }
+
+    // The same from the joints' own anchors. The beam rescales the whole body from inside its
+    // trigger, after the bodies were placed, so the parents' transforms are a step ahead of them.
+    float WorstAnchorGap(std::string* which = nullptr) const {
+        float worst = 0;
+        for (const Link& l : links_) {
+            if (!l.part || !l.part->gameObject()->activeInHierarchy()) continue;
+            const Joint* joint = l.part->GetComponent<Joint>();
+            const float gap = Vector3::Distance(joint->worldAnchor(), joint->connectedWorldAnchor());
             if (gap > worst) {
                 worst = gap;
                 if (which) *which = l.part->gameObject()->name();
@@ -51,8 +69,8 @@ public:
 
 private:
     struct Link {
-        Rigidbody* part;
-        Transform* parent;
+        Ref<Rigidbody> part;
+        Ref<Transform> parent;
         Vector3 rest;
     };
     std::vector<Link> links_;
@@ -128,7 +146,7 @@ Vector3 NearestWall(Vector3 p) {
 
 // ---------------------------------------------------------------- blows
 
-enum class Blow { Punch, RifleRecoil };
+enum class Blow { Punch, RifleRecoil, BeamPull };
 
 struct BlowCase {
     const char* name;
@@ -145,9 +163,11 @@ class BodyHold : public ::testing::TestWithParam<BlowCase> {};
 
 TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
     const BlowCase& c = GetParam();
-    auto h = StageAt(0);  // the city
-    h->StepPhysics(50);   // standing
-    game::RagController* r = NearestTo(*h, Vector3(0, 0, 0));
+    const bool beam = c.blow == Blow::BeamPull;
+    auto h = StageAt(beam ? 4 : 0);  // the beam stage or the city
+    h->StepPhysics(50);  // standing
+    // On the beam stage, one standing out of the beam, then set under it as if it had walked there.
+    game::RagController* r = NearestTo(*h, beam ? Vector3(-3, 0, 5.5f) : Vector3(0, 0, 0));
     ASSERT_NE(r, nullptr);
     JointWatch joints(*r);
     ASSERT_EQ(joints.size(), 14u);
@@ -173,6 +193,14 @@ TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
             break;
         }
         case Blow::RifleRecoil: r->PushUpperBodyObject(r->dc->transform().forward() * -100.0f); break;
+        case Blow::BeamPull: {
+            auto* light = h->engine().FindObjectOfType<game::UFOLightController>();
+            ASSERT_NE(light, nullptr);
+            const Vector3 under = light->transform().position();
+            r->dc->transform().set_position(under);  // the root follows its dummy
+            r->transform().set_position(under);
+            break;
+        }
     }
 
     float alive = 0, dead = 0;
@@ -183,7 +211,7 @@ TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
     for (int step = 0; step < 150 && deadSteps < 100; ++step) {
         h->StepPhysics(1);
         std::string part;
-        const float gap = joints.WorstGap(&part);
+        const float gap = beam ? joints.WorstAnchorGap(&part) : joints.WorstGap(&part);
         if (r->isDead) {
             ++deadSteps;
             if (gap > dead) dead = gap, deadAt = part + " at step " + std::to_string(step);
@@ -191,9 +219,11 @@ TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
             alive = gap, aliveAt = part + " at step " + std::to_string(step);
         }
         reach.Take(h->engine());
-        for (auto& rb : r->rigidbodies) fastest = std::max(fastest, rb->velocity().magnitude());
+        for (auto& rb : r->rigidbodies)
+            if (rb) fastest = std::max(fastest, rb->velocity().magnitude());
     }
-    EXPECT_EQ(r->isDead, c.hp == 1 ? 1 : 0);
+    EXPECT_EQ(r->isDead, c.hp == 1 || beam ? 1 : 0);
+    if (beam) EXPECT_FALSE(r->gameObject()->activeSelf()) << "never taken";
     EXPECT_LT(alive, 0.2f) << aliveAt;
     EXPECT_LT(dead, 0.3f) << deadAt;
     EXPECT_GT(reach.lowest, -0.5f) << reach.lowName;
@@ -202,7 +232,8 @@ TEST_P(BodyHold, JointsHoldAndNothingLeavesTheStage) {
     // A lethal throw gives a part of 20 at most 18.75 units/s and the head 37.5: anything faster
     // came from a spin that the joints turned into speed.
     const bool onHead = std::string(c.part) == "head";
-    EXPECT_LT(fastest, c.hp != 1 ? 15.0f : onHead ? 45.0f : 20.0f);
+    // The beam lifts the whole body by its trunk as fast as it pulls, which no blow bounds.
+    if (!beam) EXPECT_LT(fastest, c.hp != 1 ? 15.0f : onHead ? 45.0f : 20.0f);
     RecordProperty("aliveGap", std::to_string(alive));
     RecordProperty("deadGap", std::to_string(dead));
     RecordProperty("lowest", std::to_string(reach.lowest));
@@ -220,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Blows, BodyHold,
                                            BlowCase{"lethalOnHipsAcross", Blow::Punch, "body", 1, true},
                                            BlowCase{"lethalOnHipsAndTrunkAcross", Blow::Punch, "body", 1, true, "body2"},
                                            BlowCase{"lethalOnThighAndHipsAcross", Blow::Punch, "leftThigh", 1, true, "body"},
-                                           BlowCase{"rifleRecoil", Blow::RifleRecoil, "", 3}),
+                                           BlowCase{"rifleRecoil", Blow::RifleRecoil, "", 3},
+                                           BlowCase{"beamPull", Blow::BeamPull, "", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- what comes loose
