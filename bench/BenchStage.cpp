@@ -48,7 +48,6 @@ json RepeatEnemies(json stage, int count) {
             for (json& child : o["children"]) findRoster(child);
     };
     findRoster(root);
-    const json shippedRoster = *roster;
     if (!roster || !roster->is_array() || roster->empty()) throw std::runtime_error("the park stage has no roster");
     // "/park/Group1/Enemy": the group is the second part, the enemy's path inside it the rest.
     const std::string prefix = "/" + stageName + "/";
@@ -58,7 +57,7 @@ json RepeatEnemies(json stage, int count) {
     const std::string inside = slash == std::string::npos ? "" : firstEntry.substr(slash);
 
     std::vector<std::string> groups;
-    for (const json& e : shippedRoster) {
+    for (const json& e : *roster) {
         std::string path = e;
         size_t end = path.find('/', prefix.size());
         groups.push_back(path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size()));

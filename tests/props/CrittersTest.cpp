@@ -22,7 +22,7 @@ struct Flock {
     support::GameHarness h;
     GameObject* stage = h.Create("Stage");
     game::ChickenGenerator* generator = nullptr;
-    explicit Flock(uint64_t seed, float minX = -3, float maxX = 3, float minZ = 2, float maxZ = 8, float iniY = 0.05f)
+    explicit Flock(uint64_t seed, float minX = -3, float maxX = 3, float minZ = 2, float maxZ = 8)
         : h(support::ShippedAssets(seed)) {
         GameObject* ground = h.Create("Ground", &stage->transform());
         ground->transform().set_position({0, -0.5f, 0});
@@ -33,7 +33,7 @@ struct Flock {
         generator->maxX = maxX;
         generator->minZ = minZ;
         generator->maxZ = maxZ;
-        generator->iniY = iniY;
+        generator->iniY = 0.05f;
         generator->chikenResource = data::JsonPrefab::Load("props/Chicken.json");
         h.Step();
     }

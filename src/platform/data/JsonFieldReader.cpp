@@ -9,8 +9,8 @@
 
 #include "platform/core/Asset.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonParser.h"
 #include "platform/data/DataError.h"
-#include "platform/data/JsonPointer.h"
 #include "platform/data/JsonPrefab.h"
 
 namespace platform::data {

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
-#include <tuple>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/data/DataError.h"
 #include "platform/data/JsonFieldReader.h"
-#include "platform/data/JsonPointer.h"
 #include "platform/data/JsonPrefab.h"
 
 namespace platform::data {
@@ -33,7 +31,7 @@ struct StackEntry {
     throw DataError(scope.file(), scope.PointerOf(at), what);
 }
 
-// Run on every object and component built: lengths are compared before any bytes.
+// A fault on the first key that is not one of `allowed`.
 void checkKeys(const json& j, const LinkScope& scope, std::initializer_list<std::string_view> allowed) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();

@@ -64,7 +64,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::buildShape(bool staticHost) cons
     // A moving body can only carry a convex shape; a static one may keep the exact triangles.
     if (!convex && staticHost && trianglesValid(*mesh)) return triangleShape(*mesh);
     if (auto primitive = PrimitiveMeshShape::For(*mesh, kHullMargin)) return primitive;
-    const std::vector<btVector3>& points = ConvexHullCache::PointsFor(sharedMesh->vertices);
+    const std::vector<btVector3>& points = ConvexHullCache::PointsFor(mesh->vertices);
     auto hull = std::make_unique<btConvexHullShape>(reinterpret_cast<const btScalar*>(points.data()),
                                                     static_cast<int>(points.size()), static_cast<int>(sizeof(btVector3)));
     hull->setMargin(kHullMargin);

@@ -127,12 +127,10 @@ void PhysicsDynamicsWorld::sweepFastBodies(btScalar timeStep) {
         b->predictIntegratedTransform(timeStep, predicted);
         const btVector3 motion = predicted * shape.mid - b->getWorldTransform() * shape.mid;
         if (motion.length2() <= shape.thin * shape.thin) continue;
-        ++sweeps_;
         // Smaller than the shape, so that a body lying on the floor does not touch it with its sphere.
         // Kinematic bodies stop a fast body as well, as they always have.
         const btVector3 n = clip(*this, *b, shape, shape.thin * btScalar(0.5), 0, true, predicted);
         if (n.isZero()) continue;
-        ++sweepHits_;
         stops_.push_back({b, predicted, n});
     }
 }

@@ -18,13 +18,11 @@ public:
 
     // Runs once the bodies have moved for the step (joint projection).
     std::function<void()> afterIntegrate;
-    long long sweepsRun() const { return sweeps_; }
     // Cuts a move of `b` from its pose to `to` that would carry its shape's middle past a static
     // solid's surface by more than the shape's thinnest half-size (so much the contacts push back),
     // sliding the rest along that surface; `to` keeps its rotation. Returns the surface's unit
     // normal when it cut, else the zero vector.
     static btVector3 clipToStatic(const btCollisionWorld& world, const btRigidBody& b, btTransform& to);
-    long long sweepsHit() const { return sweepHits_; }
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
@@ -38,7 +36,6 @@ private:
     };
     void sweepFastBodies(btScalar timeStep);
     std::vector<Stop> stops_;
-    long long sweeps_ = 0, sweepHits_ = 0;
 };
 
 }  // namespace platform

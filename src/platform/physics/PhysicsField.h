@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Exact component equality: Vector3's == forgives small differences, and a sync must see every write.
+inline bool SameVector(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 class PhysicsFieldWrites {
 public:
     static unsigned long long count() { return count_; }
@@ -42,7 +45,7 @@ public:
 
 private:
     static bool same(const T& a, const T& b) {
-        if constexpr (std::is_same_v<T, Vector3>) return a.x == b.x && a.y == b.y && a.z == b.z;
+        if constexpr (std::is_same_v<T, Vector3>) return SameVector(a, b);
         else return a == b;
     }
     T v_{};

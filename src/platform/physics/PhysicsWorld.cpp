@@ -20,7 +20,6 @@ namespace platform {
 namespace {
 constexpr int kSolverIterations = 12;
 
-bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 constexpr int kBodyWatch = 0, kColliderWatch = 1;  // tags of this world's transform watchers
 
 // Bullet's default pool of 4,096 contact manifolds is 4 MB written through at start-up, a sixth
@@ -294,7 +293,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
     }
     // Scale and pose come from the transform and the centre: both unchanged, nothing to redo.
     const Vector3 center = c.localCenter();
-    const bool moved = !sameBits(center, c.refreshedCenter_);
+    const bool moved = !SameVector(center, c.refreshedCenter_);
     if (c.refreshedStamp_ == c.transform().changeStamp() && !moved) return;
     bool rescaled = c.applyScale();
     c.syncOwnObject(rescaled || moved);
@@ -319,7 +318,7 @@ bool PhysicsWorld::bodySettled(const Rigidbody& rb) {
 bool PhysicsWorld::childSettled(const Collider& c) {
     const Vector3 center = c.localCenter();
     return c.refreshedStamp_ == c.transform().changeStamp() && c.refreshedHostStamp_ == c.host_->transform().changeStamp() &&
-           sameBits(center, c.refreshedCenter_);
+           SameVector(center, c.refreshedCenter_);
 }
 
 void PhysicsWorld::noteRecheck(Collider& c) {
@@ -335,15 +334,10 @@ bool PhysicsWorld::colliderSettled(const Collider& c) const {
     Rigidbody* want = (c.isTrigger || c.alwaysOwnsObject()) ? nullptr : body;
     if (want != c.host_ || c.isTrigger != c.builtTrigger_ || c.attached_.get() != body) return false;
     if ((want == nullptr) != c.builtForStatic_ || c.shapeKey() != c.builtKey_) return false;
-    const unsigned long long stamp = c.transform().changeStamp();
-    if (c.host_) {
-        Vector3 center = c.localCenter();
-        return c.refreshedStamp_ == stamp && c.refreshedHostStamp_ == c.host_->transform().changeStamp() &&
-               center.x == c.refreshedCenter_.x && center.y == c.refreshedCenter_.y && center.z == c.refreshedCenter_.z;
-    }
+    if (c.host_) return childSettled(c);
     if (!c.object_) return true;
-    return c.gameObject()->layer() == c.builtLayer_ && c.refreshedStamp_ == stamp && c.ownKind() == c.builtKind_ &&
-           sameBits(c.localCenter(), c.refreshedCenter_);
+    return c.gameObject()->layer() == c.builtLayer_ && c.refreshedStamp_ == c.transform().changeStamp() && c.ownKind() == c.builtKind_ &&
+           SameVector(c.localCenter(), c.refreshedCenter_);
 }
 
 PhysicsWorld::Versions PhysicsWorld::versions() const {

@@ -32,8 +32,6 @@ bool samePose(const btTransform& a, const btTransform& b) {
     return std::abs(a.getRotation().dot(b.getRotation())) > 0.9999999f;
 }
 
-bool sameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 // A move turns a body only about its free world axes, as the solver does: the turn's rotation
 // vector loses its frozen components.
 btQuaternion heldByFrozenAxes(const btQuaternion& from, const btQuaternion& to, RigidbodyConstraints c) {
@@ -152,9 +150,9 @@ void Rigidbody::rebuildCompound() {
 void Rigidbody::refreshChild(Collider& c) {
     // Its pose in the compound and its scale come from both transforms: unchanged stamps, nothing to redo.
     if (c.refreshedStamp_ == c.transform().changeStamp() && c.refreshedHostStamp_ == transform().changeStamp() &&
-        sameBits(c.refreshedCenter_, c.localCenter()))
+        SameVector(c.refreshedCenter_, c.localCenter()))
         return;
-    if (sameBits(c.refreshedCenter_, c.localCenter()) && keepsRelativePose(c)) {
+    if (SameVector(c.refreshedCenter_, c.localCenter()) && keepsRelativePose(c)) {
         // Moved along with this body: its place in the compound and its scale are as they were.
         c.refreshedStamp_ = c.transform().changeStamp();
         c.refreshedHostStamp_ = transform().changeStamp();

@@ -39,7 +39,7 @@ public:
         btScalar margin;
         btTransform pose;
         btVector3 lo, hi;
-        btVector3 core;      // a box's half extents inside its margin; unset when not a box
+        btVector3 core;      // a box's half extents inside its margin; zero when not a box
         bool isBox;
         bool originInCore;   // its own origin lies inside the shape without its margin
     };

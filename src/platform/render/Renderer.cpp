@@ -379,7 +379,7 @@ void Renderer::drawScene(Camera& cam, int width, int height, bool hasStencil) {
         g.outline.Use();
         g.outline.Set("uViewProj", viewProj);
         g.outline.Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
-        g.outline.Set("uWidthPixels", o.pixelWidth(height));
+        g.outline.Set("uWidthPixels", px);
         g.outline.Set("uColor", o.color);
         for (RendererComponent* r : outlined[which]) {
             auto mesh = r->drawMesh();
